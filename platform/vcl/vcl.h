@@ -3,3 +3,4 @@
 #include "vcl/core/AnsiString.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/SysUtils.h"
+#include "vcl/core/MessageHook.h"
