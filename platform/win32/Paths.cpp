@@ -54,7 +54,7 @@ std::vector<std::string> Components(std::string_view path) {
 
 std::string ResolvePath(std::string_view name) {
     const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
-    std::string result = absolute ? "/" : "";
+    std::string result(absolute ? 1 : 0, '/');
     bool searching = true;  // once a folder is missing, nothing below it can be matched
     for (const std::string& part : Components(name)) {
         std::string exact = Join(result, part);
@@ -65,7 +65,7 @@ std::string ResolvePath(std::string_view name) {
         }
         result = std::move(exact);
     }
-    if (result.empty() && !name.empty()) result = ".";
+    if (result.empty() && !name.empty()) result.assign(1, '.');
     return result;
 }
 
