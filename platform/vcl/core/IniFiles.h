@@ -1,0 +1,42 @@
+#pragma once
+// The class library's INI file object with the platform's profile semantics. Nothing is
+// kept between calls: every read opens the file afresh, every write reads it, changes
+// the lines concerned and replaces the file atomically.
+#include "vcl/core/AnsiString.h"
+#include "vcl/core/Strings.h"
+
+class ProfileFile;
+
+class TIniFile {
+public:
+    explicit TIniFile(const AnsiString& fileName);  // a Windows-style name, resolved per call
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+    virtual ~TIniFile() = default;
+
+    AnsiString GetFileName() const { return fileName_; }
+    ReadOnlyProperty<TIniFile, AnsiString, &TIniFile::GetFileName> FileName{this};
+
+    AnsiString ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& def) const;
+    int ReadInteger(const AnsiString& section, const AnsiString& ident, int def) const;
+    bool ReadBool(const AnsiString& section, const AnsiString& ident, bool def) const;
+    // Each raises EIniFileException "Unable to write to %s" when the file cannot be written.
+    void WriteString(const AnsiString& section, const AnsiString& ident, const AnsiString& value);
+    void WriteInteger(const AnsiString& section, const AnsiString& ident, int value);
+    void WriteBool(const AnsiString& section, const AnsiString& ident, bool value);
+
+    void ReadSection(const AnsiString& section, TStrings* strings) const;        // key names, file order
+    void ReadSections(TStrings* strings) const;                                 // section names, file order
+    void ReadSectionValues(const AnsiString& section, TStrings* strings) const; // name=value lines
+    bool SectionExists(const AnsiString& section) const;  // a section with at least one key
+    bool ValueExists(const AnsiString& section, const AnsiString& ident) const;
+    void EraseSection(const AnsiString& section);
+    void DeleteKey(const AnsiString& section, const AnsiString& ident);
+    void UpdateFile() {}  // writes are never deferred
+
+private:
+    ProfileFile Load() const;
+    void Store(const ProfileFile& profile);
+
+    AnsiString fileName_;
+};
