@@ -1,0 +1,61 @@
+// Faults the radio puts into its answers: on chosen frames, or at random from a seed.
+#pragma once
+
+#include "Radio.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace radiosim {
+
+enum class FaultKind {
+    None,     // no answer at all
+    Short,    // the answer cut short
+    NoAck,    // every ACK of the answer turned into NAK
+    Garbage,  // the answer replaced by bytes of no meaning
+    Model,    // the identification with another model's code
+};
+
+std::string_view faultKindName(FaultKind kind);
+std::optional<FaultKind> faultKindFromName(std::string_view name);
+
+class FaultPlan {
+public:
+    explicit FaultPlan(std::uint64_t seed = 1) : random_(seed) {}
+
+    // The fault on frame number n (counted from 1, as in the log).
+    void addOnFrame(FaultKind kind, unsigned long frame);
+    // Restricts the random faults to the kinds added; without any, every kind may occur.
+    void addRandomKind(FaultKind kind);
+    // Probability (0..1) that an answer gets a random fault.
+    void setRate(double rate) { rate_ = rate; }
+    double rate() const { return rate_; }
+    bool hasRandomKinds() const { return !randomKinds_.empty(); }
+
+    struct Result {
+        Answer answer;
+        std::optional<FaultKind> fault;  // the fault that changed the answer
+    };
+    // Applies the fault planned for this frame, if any, to its answer. Unanswered frames
+    // stay unanswered, and a fault that cannot change an answer (no ACK in it, or not an
+    // identification) leaves it alone.
+    Result apply(unsigned long frame, Answer answer);
+
+private:
+    static bool applies(FaultKind kind, const Answer& answer);
+    std::optional<FaultKind> pick(unsigned long frame, const Answer& answer);
+    void inject(FaultKind kind, Answer& answer);
+    double uniform();
+
+    std::map<unsigned long, FaultKind> onFrame_;
+    std::set<FaultKind> randomKinds_;
+    double rate_ = 0.0;
+    std::mt19937_64 random_;
+};
+
+}  // namespace radiosim

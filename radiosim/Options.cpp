@@ -1,0 +1,181 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace radiosim {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* value;  // name of the value, nullptr for a switch
+    std::string help;
+    std::function<void(Options&, const std::string&)> set;
+};
+
+template <typename Number>
+Number parseNumber(const std::string& option, const std::string& text, int base = 10) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw UsageError(option + ": not a number: '" + text + "'");
+    return value;
+}
+
+int parsePort(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.size() != 4 || lower.compare(0, 3, "com") != 0 || lower[3] < '1' || lower[3] > '9')
+        throw UsageError("--port: expected COM1 to COM9, got '" + text + "'");
+    return lower[3] - '0';
+}
+
+std::uint8_t parseModel(const std::string& text) {
+    std::string digits = text;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.erase(0, 2);
+    const auto value = parseNumber<unsigned>("--model", digits, 16);
+    if (value > 0xFF) throw UsageError("--model: a code is one byte, got '" + text + "'");
+    return std::uint8_t(value);
+}
+
+double parseRate(const std::string& text) {
+    std::istringstream in(text);
+    double rate = -1;
+    in >> rate;
+    if (!in || !in.eof() || rate < 0.0 || rate > 1.0)
+        throw UsageError("--fault-rate: expected a number from 0 to 1, got '" + text + "'");
+    return rate;
+}
+
+void addFault(Options& options, const std::string& text) {
+    const auto at = text.find('@');
+    const std::string name = text.substr(0, at);
+    const auto kind = faultKindFromName(name);
+    if (!kind) throw UsageError("--fault: unknown kind '" + name + "'");
+    if (at == std::string::npos) {
+        options.randomFaults.push_back(*kind);
+        return;
+    }
+    const auto frame = parseNumber<unsigned long>("--fault", text.substr(at + 1));
+    if (frame == 0) throw UsageError("--fault: frames are counted from 1");
+    options.faultsOnFrame.emplace_back(*kind, frame);
+}
+
+const std::vector<OptionSpec>& specs() {
+    static const std::vector<OptionSpec> table = {
+        {"--port", "COMn", "link COM1..COM9 of the device map to the pseudo-terminal:\n"
+                           "$XDG_CONFIG_HOME/quendrilax/dosdevices/comN (default XDG ~/.config);\n"
+                           "the link is removed again at exit",
+         [](Options& o, const std::string& v) { o.port = parsePort(v); }},
+        {"--print-path", nullptr, "print the pseudo-terminal's device path on its own line\n"
+                                  "(the default when --port is not given)",
+         [](Options& o, const std::string&) { o.printPath = true; }},
+        {"--memory", "FILE", std::string("the radio's 1024-byte memory (default ") + kDefaultMemoryFile +
+                                 ");\ncreated with factory content when missing, saved after every\n"
+                                 "block write and at exit",
+         [](Options& o, const std::string& v) { o.memoryFile = v; }},
+        {"--model", "CODE", "model code in hex (F1 F0 FE FD F8 F4 FC), written into the memory's\n"
+                            "model record at start; without it the memory's own code is reported\n"
+                            "(factory memory: F4)",
+         [](Options& o, const std::string& v) { o.model = parseModel(v); }},
+        {"--test-command", "WORD", std::string("the 7-letter test-mode entry command (default ") +
+                                       kDefaultTestCommand + ")",
+         [](Options& o, const std::string& v) {
+             if (!isValidTestCommand(v))
+                 throw UsageError("--test-command: expected 7 capital letters other than PROGRAM, got '" + v + "'");
+             o.testCommand = v;
+         }},
+        {"--pace", nullptr, "send at the line's real rate, 9600 baud with 10 bits a byte (default)",
+         [](Options& o, const std::string&) { o.pace = true; }},
+        {"--no-pace", nullptr, "answer at once, as fast as the pseudo-terminal takes it",
+         [](Options& o, const std::string&) { o.pace = false; }},
+        {"--seed", "N", "seed of the random faults (default 1)",
+         [](Options& o, const std::string& v) { o.seed = parseNumber<std::uint64_t>("--seed", v); }},
+        {"--fault-rate", "P", "probability 0..1 that an answer gets a random fault (default 0,\n"
+                              "or 1 when --fault names a kind without a frame)",
+         [](Options& o, const std::string& v) { o.faultRate = parseRate(v); }},
+        {"--fault", "KIND[@N]", "KIND@N: fault on frame N (counted from 1 as in the log);\n"
+                                "KIND alone: a kind the random faults choose from (default: all).\n"
+                                "Kinds: none (no answer), short (answer cut short), noack (ACK\n"
+                                "turned into NAK 0x15), garbage (answer replaced by garbage),\n"
+                                "model (identification with another model's code). Repeatable",
+         addFault},
+        {"--log", "FILE", "log every frame in and out: time in seconds, direction, frame\n"
+                          "number, kind, bytes in hex",
+         [](Options& o, const std::string& v) { o.logFile = v; }},
+        {"--help", nullptr, "show this help and exit", [](Options& o, const std::string&) { o.help = true; }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool isValidTestCommand(const std::string& word) {
+    return word.size() == 7 && word != "PROGRAM" &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+double Options::effectiveFaultRate() const {
+    if (faultRate) return *faultRate;
+    return randomFaults.empty() ? 0.0 : 1.0;
+}
+
+FaultPlan Options::faultPlan() const {
+    FaultPlan plan(seed);
+    for (const auto& [kind, frame] : faultsOnFrame) plan.addOnFrame(kind, frame);
+    for (FaultKind kind : randomFaults) plan.addRandomKind(kind);
+    plan.setRate(effectiveFaultRate());
+    return plan;
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.erase(eq);
+        }
+        const auto spec = std::find_if(specs().begin(), specs().end(),
+                                       [&](const OptionSpec& s) { return name == s.name; });
+        if (spec == specs().end()) throw UsageError("unknown option '" + args[i] + "'");
+        if (!spec->value && value) throw UsageError(name + " takes no value");
+        if (spec->value && !value) {
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value " + spec->value);
+            value = args[++i];
+        }
+        spec->set(options, value.value_or(""));
+    }
+    if (!options.port) options.printPath = true;
+    return options;
+}
+
+std::string helpText() {
+    std::ostringstream out;
+    out << "usage: radiosim [options]\n\n"
+           "A stand-in radio on a pseudo-terminal: answers the clone protocol and the test\n"
+           "frames as the radio does. Prints the device path (with --print-path) and then the\n"
+           "line 'ready' once it answers. SIGTERM or SIGINT saves the memory and ends it.\n\n"
+           "options:\n";
+    for (const OptionSpec& spec : specs()) {
+        std::string head = std::string("  ") + spec.name + (spec.value ? std::string(" ") + spec.value : "");
+        std::istringstream lines(spec.help);
+        std::string line;
+        bool first = true;
+        while (std::getline(lines, line)) {
+            const std::string lead = first ? head : "";
+            out << lead << std::string(lead.size() < 26 ? 26 - lead.size() : 1, ' ') << line << '\n';
+            first = false;
+        }
+    }
+    out << "\nexample:\n  radiosim --port COM3 --memory radio.mem --log radio.log\n";
+    return out.str();
+}
+
+}  // namespace radiosim
