@@ -100,6 +100,10 @@ void FrameParser::resolve(bool final, std::vector<Frame>& out) {
             const auto length = std::ptrdiff_t(longest->rules.size());
             out.push_back({longest->kind, Bytes(pending_.begin(), pending_.begin() + length)});
             pending_.erase(pending_.begin(), pending_.begin() + length);
+        } else if (final) {
+            // The rest of a frame that never finished: its bytes are no frames of their own.
+            for (std::uint8_t b : pending_) drop(b, out);
+            pending_.clear();
         } else {
             drop(pending_.front(), out);
             pending_.erase(pending_.begin());

@@ -4,10 +4,10 @@
 // its later bytes. Several frames may arrive in one read and one frame may be spread over
 // several reads. When the buffered bytes are still the start of a longer frame the parser
 // waits; when they fit no frame at all the first byte is dropped and parsing starts again
-// on the next byte. Bytes that stay unfinished for longer than the inter-frame gap are
-// settled as they stand: the longest complete frame among them is taken (so a tuning
-// value 'S' v, which could also begin a signalling frame, is answered once the line falls
-// quiet), the rest is dropped.
+// on the next byte. Bytes left unfinished for longer than the inter-frame gap are settled
+// as they stand: a complete frame at their start is taken (so a tuning value 'S' v, which
+// could also begin a signalling frame, is answered once the line falls quiet), and the
+// rest of a frame that never finished is dropped.
 #pragma once
 
 #include "Frame.h"

@@ -1,0 +1,76 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+using namespace radiosim;
+
+namespace {
+
+Options parse(std::vector<std::string> args) { return parseOptions(args); }
+
+TEST(Options, Defaults) {
+    const Options o = parse({});
+    EXPECT_FALSE(o.port.has_value());
+    EXPECT_TRUE(o.printPath);
+    EXPECT_EQ(o.memoryFile, "radiosim.mem");
+    EXPECT_FALSE(o.model.has_value());
+    EXPECT_EQ(o.testCommand, "TESTMOD");
+    EXPECT_TRUE(o.pace);
+    EXPECT_EQ(o.effectiveFaultRate(), 0.0);
+    EXPECT_FALSE(o.logFile.has_value());
+}
+
+TEST(Options, EveryValueIsTaken) {
+    const Options o = parse({"--port", "COM3", "--memory=m.bin", "--model", "0xF0", "--test-command", "ALIGNME",
+                             "--no-pace", "--seed", "99", "--fault-rate", "0.25", "--fault", "short@12",
+                             "--fault", "garbage", "--log", "x.log"});
+    EXPECT_EQ(o.port, 3);
+    EXPECT_FALSE(o.printPath);
+    EXPECT_EQ(o.memoryFile, "m.bin");
+    EXPECT_EQ(o.model, 0xF0);
+    EXPECT_EQ(o.testCommand, "ALIGNME");
+    EXPECT_FALSE(o.pace);
+    EXPECT_EQ(o.seed, 99u);
+    EXPECT_EQ(o.effectiveFaultRate(), 0.25);
+    ASSERT_EQ(o.faultsOnFrame.size(), 1u);
+    EXPECT_EQ(o.faultsOnFrame[0], std::make_pair(FaultKind::Short, 12ul));
+    EXPECT_EQ(o.randomFaults, std::vector<FaultKind>{FaultKind::Garbage});
+    EXPECT_EQ(o.logFile, std::filesystem::path("x.log"));
+}
+
+TEST(Options, PortNamesAndPrintPathTogether) {
+    EXPECT_EQ(parse({"--port", "com9"}).port, 9);
+    const Options both = parse({"--port", "Com1", "--print-path"});
+    EXPECT_EQ(both.port, 1);
+    EXPECT_TRUE(both.printPath);
+}
+
+TEST(Options, KindWithoutFrameFaultsEveryAnswerUnlessARateIsGiven) {
+    EXPECT_EQ(parse({"--fault", "none"}).effectiveFaultRate(), 1.0);
+    EXPECT_EQ(parse({"--fault", "none", "--fault-rate", "0.5"}).effectiveFaultRate(), 0.5);
+    EXPECT_EQ(parse({"--fault", "none@3"}).effectiveFaultRate(), 0.0);
+}
+
+TEST(Options, BadCommandLinesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--port", "COM0"},          {"--port", "COM10"},         {"--port", "LPT1"},
+        {"--port"},                  {"--model", "1FF"},          {"--model", "G1"},
+        {"--test-command", "TEST"},  {"--test-command", "testmod"}, {"--test-command", "PROGRAM"},
+        {"--test-command", "TESTMODE"}, {"--seed", "-1"},         {"--seed", "x"},
+        {"--fault-rate", "1.5"},     {"--fault-rate", "-0.1"},    {"--fault-rate", "half"},
+        {"--fault", "lost"},         {"--fault", "none@0"},       {"--fault", "none@x"},
+        {"--no-pace=1"},             {"--bogus"},                 {"COM3"},
+    };
+    for (const auto& args : bad) EXPECT_THROW(parse(args), UsageError) << args[0] << " " << args.size();
+}
+
+TEST(Options, HelpNamesEveryOptionAndFaultKind) {
+    const std::string help = helpText();
+    for (const char* word : {"--port", "--print-path", "--memory", "--model", "--test-command", "--pace",
+                             "--no-pace", "--seed", "--fault-rate", "--fault", "--log", "--help", "none",
+                             "short", "noack", "garbage", "model", "TESTMOD", "F4", "ready"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_TRUE(parse({"--help"}).help);
+}
+
+}  // namespace
