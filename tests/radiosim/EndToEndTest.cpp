@@ -251,7 +251,8 @@ TEST_F(RadiosimProgram, PrintsThePathAndInjectsAFaultOnTheNamedFrame) {
     EXPECT_EQ(lines[0].rfind("/dev/", 0), 0u) << lines[0];
     SerialLine line(lines[0]);
     line.send({0x02});                                             // frame 1
-    EXPECT_TRUE(line.exchange(kProgram, 1).empty());               // frame 2: no answer
+    line.send(kProgram);                                           // frame 2: no answer
+    EXPECT_TRUE(line.receive(1, 200ms).empty());
     EXPECT_EQ(line.exchange(kProgram, 1), Bytes{0x06});            // frame 3
     const Bytes id = line.exchange({0x02}, 8);
     ASSERT_EQ(id.size(), 8u);

@@ -61,6 +61,8 @@ const FaultCase kCases[] = {
      }},
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class FaultKindTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultKindTest, ChangesTheAnswerOfItsFrameOnly) {
@@ -95,6 +97,8 @@ const NoEffect kNoEffect[] = {
     {"none_on_no_answer", FaultKind::None, Answer{}},
     {"garbage_on_no_answer", FaultKind::Garbage, Answer{}},
 };
+
+void PrintTo(const NoEffect& c, std::ostream* os) { *os << c.name; }
 
 class FaultNoEffectTest : public ::testing::TestWithParam<NoEffect> {};
 

@@ -55,6 +55,8 @@ const OneFrame kFrames[] = {
     {"value_R_high_byte", bytes({'R', 0x80}), FrameKind::ItemValue},
 };
 
+void PrintTo(const OneFrame& c, std::ostream* os) { *os << c.name; }
+
 class OneFrameTest : public FrameParserTest, public ::testing::WithParamInterface<OneFrame> {};
 
 TEST_P(OneFrameTest, IsRecognisedAtOnce) {
@@ -137,6 +139,8 @@ const BrokenFrame kBroken[] = {
     {"read_misaligned", bytes({'R', 0x01, 0x29, 8}), {FrameKind::ItemValue, FrameKind::Garbage}, bytes({0x29, 8})},
     {"program_cut", text("PROG"), {FrameKind::ItemValue, FrameKind::Garbage}, text("OG")},
 };
+
+void PrintTo(const BrokenFrame& c, std::ostream* os) { *os << c.name; }
 
 class BrokenFrameTest : public FrameParserTest, public ::testing::WithParamInterface<BrokenFrame> {};
 

@@ -117,6 +117,8 @@ const TestFrame kTestFrames[] = {
     {"item_value_S", frame(FrameKind::ItemValue, {'S', 200})},
 };
 
+void PrintTo(const TestFrame& c, std::ostream* os) { *os << c.name; }
+
 class RadioTestFrames : public RadioTest, public ::testing::WithParamInterface<TestFrame> {};
 
 TEST_P(RadioTestFrames, AnsweredWithOneByteInTestModeOnly) {
