@@ -12,20 +12,14 @@
 
 #include <vector>
 
+#include "win32/Locale.h"
+
 namespace {
 
+// The user's separator from the registry store, else the locale; '.' when neither knows one.
 char LocaleDecimalSeparator() {
-    const char* names[] = {getenv("LC_ALL"), getenv("LC_NUMERIC"), getenv("LANG")};
-    for (const char* name : names) {
-        if (!name || !*name) continue;
-        locale_t loc = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
-        if (!loc) return '.';
-        const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-        char c = (radix && *radix) ? radix[0] : '.';
-        freelocale(loc);
-        return c;
-    }
-    return '.';
+    const char c = win32::UserDecimalSeparator();
+    return c ? c : '.';
 }
 
 char& DecimalSeparatorSlot() {
