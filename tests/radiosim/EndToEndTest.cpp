@@ -1,27 +1,21 @@
 // The radiosim program itself, talked to over its pseudo-terminal with plain termios.
 #include "FactoryImage.h"
+#include "RadioProcess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-extern char** environ;
 
 using namespace radiosim;
 using namespace std::chrono_literals;
@@ -35,88 +29,6 @@ int remainingMs(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? int(left.count()) : 0;
 }
-
-// The radiosim program, started with its stdout on a pipe.
-class RadioProcess {
-public:
-    RadioProcess(const std::vector<std::string>& args, const fs::path& xdgConfigHome) {
-        int out[2];
-        if (::pipe(out) != 0) throw std::runtime_error("pipe");
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0) env.emplace_back(*e);
-        env.push_back("XDG_CONFIG_HOME=" + xdgConfigHome.string());
-        std::vector<std::string> argv = {RADIOSIM_BINARY};
-        argv.insert(argv.end(), args.begin(), args.end());
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const int rc = ::posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr, pointers(argv).data(),
-                                     pointers(env).data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        stdout_ = out[0];
-        if (rc != 0) throw std::runtime_error("posix_spawn failed");
-    }
-
-    ~RadioProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        ::close(stdout_);
-    }
-
-    // The lines printed up to and including "ready"; empty when it does not come in time.
-    std::vector<std::string> waitReady(Clock::duration timeout = 10s) {
-        const auto deadline = Clock::now() + timeout;
-        std::string text;
-        std::vector<std::string> lines;
-        while (Clock::now() < deadline) {
-            pollfd p{stdout_, POLLIN, 0};
-            if (::poll(&p, 1, remainingMs(deadline)) <= 0) break;
-            char buffer[256];
-            const ssize_t n = ::read(stdout_, buffer, sizeof buffer);
-            if (n <= 0) break;
-            text.append(buffer, std::size_t(n));
-            std::size_t end;
-            while ((end = text.find('\n')) != std::string::npos) {
-                lines.push_back(text.substr(0, end));
-                text.erase(0, end + 1);
-                if (lines.back() == "ready") return lines;
-            }
-        }
-        return {};
-    }
-
-    // SIGTERM, then the exit status; nullopt when it does not end in time.
-    std::optional<int> stop(Clock::duration timeout = 10s) {
-        ::kill(pid_, SIGTERM);
-        const auto deadline = Clock::now() + timeout;
-        while (Clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            ::poll(nullptr, 0, 10);
-        }
-        return std::nullopt;
-    }
-
-private:
-    static std::vector<char*> pointers(std::vector<std::string>& strings) {
-        std::vector<char*> p;
-        for (auto& s : strings) p.push_back(s.data());
-        p.push_back(nullptr);
-        return p;
-    }
-
-    pid_t pid_ = -1;
-    int stdout_ = -1;
-};
 
 // The program's end of the line: a raw 9600-baud terminal.
 class SerialLine {
@@ -257,6 +169,22 @@ TEST_F(RadiosimProgram, PrintsThePathAndInjectsAFaultOnTheNamedFrame) {
     const Bytes id = line.exchange({0x02}, 8);
     ASSERT_EQ(id.size(), 8u);
     EXPECT_EQ(id[5], 0xF1);
+    EXPECT_EQ(radio.stop(), 0);
+}
+
+TEST_F(RadiosimProgram, EntersTestModeAndAnswersEveryTestFrame) {
+    RadioProcess radio({"--port", "COM3", "--memory", memoryFile.string(), "--test-command", "ALIGNME"}, config);
+    ASSERT_FALSE(radio.waitReady().empty());
+    SerialLine line(link);
+    handshake(line, 0xF4);
+    const Bytes tests[] = {
+        {'A', 'L', 'I', 'G', 'N', 'M', 'E'}, {'K', 0x16, 1}, {'K', 0x16, 2}, {'C', 1}, {'S', 0xFF, 0xFF},
+        {'K', 0x13, 1}, {'n'}, {'Q', 0x60},
+        // A value of the tuning item with letter 'S' is answered once the line is quiet.
+        {'S', 0x80},
+    };
+    for (const Bytes& frame : tests) EXPECT_EQ(line.exchange(frame, 1), Bytes{0x06}) << frame.size();
+    EXPECT_EQ(line.exchange({'R', 0x03, 0xF8, 8}, 12).size(), 12u);
     EXPECT_EQ(radio.stop(), 0);
 }
 
