@@ -421,8 +421,7 @@ def data_module():
                                                 "Height": 200, "Width": 300})
     module.add(menu("cMainMenu", True), menu("eMainMenu", False))
     images = Obj("ImageList1", "TImageList", {"Left": 136, "Top": 16, "Height": 16, "Width": 16})
-    images.props["Items"] = Items([{"Bitmap.Data": Binary(sized(read_picture("tool%d-%s.png" % (i, n))))}
-                                   for i, n in enumerate(TOOL_IMAGES)])
+    images.props["Bitmap"] = Binary(read_picture("toolbar-strip.png"))
     module.add(images,
                Obj("Timer1", "TTimer", {"Enabled": False, "OnTimer": Raw("Timer1Timer"), "Left": 184, "Top": 16}),
                Obj("OpenDialog1", "TOpenDialog", {"Filter": "Data File(*.Dat)|*.dat", "Left": 24, "Top": 72}),

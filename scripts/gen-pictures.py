@@ -48,7 +48,7 @@ def startup(name, lines):
             "-fill", "#f0b429", "-draw", "rectangle 0,286 450,291"] + RADIO
     for line in lines:
         args += text(*line)
-    args += ["-quality", "92", "-sampling-factor", "1x1", os.path.join(OUT, name)]
+    args += ["-quality", "92", "-sampling-factor", "1x1", "-strip", os.path.join(OUT, name)]
     subprocess.run(args, check=True)
 
 
@@ -62,7 +62,7 @@ def icon():
                     "-fill", "#7fd37a", "-draw", "rectangle 12,12 20,16",
                     "-fill", "#c0c0c0", "-draw", "rectangle 12,19 20,27",
                     "-fill", "#ffcc00", "-draw", "rectangle 7,15 9,20",
-                    "-colors", "16", png], check=True)
+                    "-colors", "16", "-strip", png], check=True)
     subprocess.run(["convert", png, "-colors", "16", os.path.join(OUT, "Quendrilax.ico")], check=True)
 
 
@@ -91,7 +91,7 @@ MENU = {"new": (21, 20), "open": (16, 15), "save": (20, 20), "exit": (16, 15), "
 def glyph(name, size, target):
     w, h = size
     subprocess.run(["convert", "-size", "16x16", "xc:none"] + GLYPHS[name] +
-                   ["-filter", "point", "-resize", f"{w}x{h}!", target], check=True)
+                   ["-filter", "point", "-resize", f"{w}x{h}!", "-strip", target], check=True)
 
 
 def main():
@@ -113,8 +113,15 @@ def main():
         (CJK, 11, "#dbe7f5", 172, 272, "版权所有 (C) 2003 Morvane 公司"),
     ])
     icon()
-    for i, name in enumerate(TOOLBAR):
-        glyph(name, (16, 16), os.path.join(OUT, f"tool{i}-{name}.png"))
+    # The image list's strip: the seven tool bar images of 16 x 16 side by side.
+    singles = []
+    for name in TOOLBAR:
+        single = os.path.join(OUT, f"tool-{name}.png")
+        glyph(name, (16, 16), single)
+        singles.append(single)
+    subprocess.run(["convert"] + singles + ["+append", "+repage", "-strip", os.path.join(OUT, "toolbar-strip.png")], check=True)
+    for single in singles:
+        os.remove(single)
     for name, size in MENU.items():
         glyph(name, size, os.path.join(OUT, f"menu-{name}.png"))
     return 0
