@@ -1,0 +1,47 @@
+// TComm: the conversions between bytes and hexadecimal text.
+#include "serial/TComm.h"
+#include "vcl/core/MessageHook.h"
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+constexpr int kMaxHexText = 2048;  // this many characters or more are refused
+constexpr int kMaxBytes = 1024;
+
+}  // namespace
+
+void TComm::Hex2Char(const AnsiString& hex, unsigned char* out) {
+    out[0] = 0;
+    if (hex.Length() >= kMaxHexText) {
+        ShowMessage("Too long Hex String!");
+        return;
+    }
+    const std::string& given = hex.str();
+    for (char c : given) {
+        if (HexValue(c) < 0) {
+            ShowMessage("Invalid char exist!");
+            return;
+        }
+    }
+    const std::string text = given.size() == 1 ? "0" + given : given;
+    // Pairs from the start; the last digit of an odd-length text is left out.
+    for (std::size_t i = 0; i + 1 < text.size() && i / 2 < kMaxBytes; i += 2)
+        out[i / 2] = static_cast<unsigned char>(HexValue(text[i]) * 16 + HexValue(text[i + 1]));
+}
+
+AnsiString TComm::Char2Hex(const unsigned char* data, unsigned long len) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(2 * len);
+    for (unsigned long i = 0; i < len; ++i) {
+        text += kDigits[data[i] >> 4];
+        text += kDigits[data[i] & 0x0F];
+    }
+    return AnsiString(std::move(text));
+}
