@@ -1,20 +1,19 @@
 // TComm: sending, waiting for events, reading, and the error-state texts.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include "serial/CommThreads.h"
 #include "serial/TComm.h"
 #include "win32/Paths.h"
+#include "win32/System.h"
 #include "win32/Serial.h"
 
 namespace {
 
 void Pause(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0) Sleep(static_cast<DWORD>(ms));
 }
 
 // Closes a handle when the scope ends, however it ends.

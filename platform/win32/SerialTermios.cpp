@@ -46,9 +46,7 @@ std::size_t ParmrkDecoder::Decode(const BYTE* raw, std::size_t size, LineChar* o
     return count;
 }
 
-bool ApplyTermiosSettings(int fd, const LineSettings& s) {
-    termios2 t{};
-    if (ioctl(fd, TCGETS2, &t) != 0) return false;
+void ComposeTermios(const LineSettings& s, termios2& t) {
     t.c_iflag = PARMRK;
     if (s.parityCheck) t.c_iflag |= INPCK;
     if (s.xonOut) t.c_iflag |= IXON;
@@ -73,6 +71,12 @@ bool ApplyTermiosSettings(int fd, const LineSettings& s) {
     t.c_cc[VTIME] = 0;
     t.c_cc[VSTART] = static_cast<cc_t>(s.xonChar);
     t.c_cc[VSTOP] = static_cast<cc_t>(s.xoffChar);
+}
+
+bool ApplyTermiosSettings(int fd, const LineSettings& s) {
+    termios2 t{};
+    if (ioctl(fd, TCGETS2, &t) != 0) return false;
+    ComposeTermios(s, t);
     return ioctl(fd, TCSETS2, &t) == 0;
 }
 

@@ -6,11 +6,16 @@
 
 #include "win32/SerialLine.h"
 
+struct termios2;
+
 namespace win32 {
 
 // Opens the tty at path for exclusive use (a second open, from this process or another,
 // fails with ERROR_ACCESS_DENIED). nullptr with error set to the Windows code on failure.
 std::unique_ptr<SerialLine> OpenTermiosLine(const std::string& path, DWORD& error);
+
+// The raw-mode record for the settings (the kernel's termios2 of <asm/termbits.h>).
+void ComposeTermios(const LineSettings& settings, termios2& t);
 
 // Applies the settings to an open tty descriptor in raw mode; false with errno set.
 bool ApplyTermiosSettings(int fd, const LineSettings& settings);

@@ -1,0 +1,301 @@
+// The platform's serial layer on its own: events, the device map, the tty line.
+#include <asm/termbits.h>
+#include <sys/ioctl.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "PtyPair.h"
+#include "TempConfig.h"
+#include "win32/Serial.h"
+#include "win32/SerialDeviceMap.h"
+#include "win32/SerialTermios.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+HANDLE OpenPort(const char* name) {
+    return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+}
+
+// ---- events ----
+
+TEST(CommEvents, ManualResetStaysSetAutoResetReleasesOneWait) {
+    HANDLE manual = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+    HANDLE automatic = CreateEventA(nullptr, FALSE, TRUE, nullptr);
+    EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(automatic, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(automatic, 0), WAIT_TIMEOUT);
+    ResetEvent(manual);
+    const auto start = Clock::now();
+    EXPECT_EQ(WaitForSingleObject(manual, 50), WAIT_TIMEOUT);
+    EXPECT_GE(Clock::now() - start, 45ms);
+    std::thread setter([&] {
+        std::this_thread::sleep_for(20ms);
+        SetEvent(manual);
+    });
+    EXPECT_EQ(WaitForSingleObject(manual, 2000), WAIT_OBJECT_0);
+    setter.join();
+    EXPECT_TRUE(CloseHandle(manual));
+    EXPECT_TRUE(CloseHandle(automatic));
+}
+
+TEST(CommEvents, ClosedOrForeignHandlesFailCleanly) {
+    HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_TRUE(CloseHandle(event));
+    EXPECT_FALSE(CloseHandle(event));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(SetEvent(event));
+    EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_FAILED);
+    EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
+    EXPECT_FALSE(SetCommMask(event, EV_RXCHAR));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+// ---- device map ----
+
+struct PortNameCase {
+    const char* name;
+    int number;
+};
+
+class CommPortNames : public ::testing::TestWithParam<PortNameCase> {};
+
+TEST_P(CommPortNames, Number) { EXPECT_EQ(win32::CommPortNumber(GetParam().name), GetParam().number); }
+
+INSTANTIATE_TEST_SUITE_P(Names, CommPortNames,
+                         ::testing::Values(PortNameCase{"COM1", 1}, PortNameCase{"COM9", 9}, PortNameCase{"com3", 3},
+                                           PortNameCase{"\\\\.\\COM4", 4}, PortNameCase{"COM0", 0}, PortNameCase{"COM10", 0},
+                                           PortNameCase{"COM", 0}, PortNameCase{"LPT1", 0}, PortNameCase{"", 0}));
+
+TEST(SerialDeviceMap, LinkWinsElseTheFallbackTty) {
+    TempConfig config;
+    EXPECT_EQ(win32::SerialDevicePath(1), "/dev/ttyS0");
+    EXPECT_EQ(win32::SerialDevicePath(9), "/dev/ttyS8");
+    config.LinkPort(3, "/nonexistent/device");  // dangling: a configured device that is absent
+    EXPECT_EQ(win32::SerialDevicePath(3), (config.Root() / "quendrilax/dosdevices/com3").string());
+}
+
+TEST(SerialDeviceMap, ConfigFolderDefaultsToHomeConfig) {
+    TempConfig config;
+    unsetenv("XDG_CONFIG_HOME");
+    const std::string home = getenv("HOME") ? getenv("HOME") : "";
+    EXPECT_EQ(win32::DosDevicesDir(), home + "/.config/quendrilax/dosdevices");
+    setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+    EXPECT_EQ(win32::DosDevicesDir(), home + "/.config/quendrilax/dosdevices");
+}
+
+TEST(SerialDeviceMap, AbsentDeviceAndOtherNamesAreNotFound) {
+    TempConfig config;
+    config.LinkPort(2, (config.Root() / "missing").string());
+    EXPECT_EQ(OpenPort("COM2"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(OpenPort("data.dat"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    // A plain file is no serial device.
+    const auto file = config.Root() / "plain";
+    { FILE* f = fopen(file.c_str(), "w"); fclose(f); }
+    config.LinkPort(2, file.string());
+    EXPECT_EQ(OpenPort("COM2"), INVALID_HANDLE_VALUE);
+}
+
+// ---- marked tty input ----
+
+struct MarkCase {
+    const char* what;
+    std::vector<BYTE> raw;
+    std::vector<std::pair<BYTE, win32::LineFault>> expected;
+};
+
+class Parmrk : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(Parmrk, Decodes) {
+    win32::ParmrkDecoder decoder(win32::LineFault::Parity);
+    std::vector<win32::LineChar> out(2 * GetParam().raw.size() + 2);
+    // Byte by byte as well as whole: a mark cut by the end of a read decodes the same.
+    for (bool split : {false, true}) {
+        decoder.Reset();
+        std::size_t n = 0;
+        if (split) {
+            for (BYTE b : GetParam().raw) n += decoder.Decode(&b, 1, out.data() + n);
+        } else {
+            n = decoder.Decode(GetParam().raw.data(), GetParam().raw.size(), out.data());
+        }
+        ASSERT_EQ(n, GetParam().expected.size()) << GetParam().what;
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(out[i].byte, GetParam().expected[i].first) << GetParam().what << " #" << i;
+            EXPECT_EQ(out[i].fault, GetParam().expected[i].second) << GetParam().what << " #" << i;
+        }
+    }
+}
+
+using F = win32::LineFault;
+INSTANTIATE_TEST_SUITE_P(
+    Marks, Parmrk,
+    ::testing::Values(MarkCase{"plain", {0x41, 0x00, 0x42}, {{0x41, F::None}, {0x00, F::None}, {0x42, F::None}}},
+                      MarkCase{"FF doubled", {0xFF, 0xFF, 0x01}, {{0xFF, F::None}, {0x01, F::None}}},
+                      MarkCase{"error mark", {0x30, 0xFF, 0x00, 0x41}, {{0x30, F::None}, {0x41, F::Parity}}},
+                      MarkCase{"break", {0xFF, 0x00, 0x00, 0x07}, {{0x00, F::Break}, {0x07, F::None}}},
+                      MarkCase{"lone FF", {0xFF, 0x12}, {{0xFF, F::None}, {0x12, F::None}}}));
+
+// ---- the tty line over a pseudo-terminal ----
+
+class TermiosRates : public ::testing::TestWithParam<DWORD> {};
+
+TEST_P(TermiosRates, EveryRateOfTheBaudTableReachesTheDevice) {
+    PtyPair pty;
+    const int fd = open(pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    win32::LineSettings s;
+    s.baudRate = GetParam();
+    ASSERT_TRUE(win32::ApplyTermiosSettings(fd, s));
+    termios2 t{};
+    ASSERT_EQ(ioctl(fd, TCGETS2, &t), 0);
+    EXPECT_EQ(t.c_ospeed, GetParam());
+    EXPECT_EQ(t.c_ispeed, GetParam());
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(BaudTable, TermiosRates,
+                         ::testing::Values(9600, 14400, 19200, 38400, 56000, 4800, 2400, 1200, 600, 300, 110, 115200, 128000,
+                                           256000, 57600));
+
+// A pseudo-terminal keeps 8 data bits and no parity whatever it is told, so the frame
+// format is checked on the record itself.
+struct FrameCase {
+    BYTE byteSize, parity, stopBits;
+    tcflag_t size, parityBits;
+    bool twoStops;
+};
+
+class TermiosFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(TermiosFrames, Compose) {
+    win32::LineSettings s;
+    s.byteSize = GetParam().byteSize;
+    s.parity = GetParam().parity;
+    s.stopBits = GetParam().stopBits;
+    s.parityCheck = GetParam().parity != NOPARITY;
+    termios2 t{};
+    win32::ComposeTermios(s, t);
+    EXPECT_EQ(t.c_cflag & CSIZE, GetParam().size);
+    EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), GetParam().parityBits);
+    EXPECT_EQ((t.c_cflag & CSTOPB) != 0, GetParam().twoStops);
+    EXPECT_EQ((t.c_iflag & INPCK) != 0, s.parityCheck);
+    EXPECT_TRUE(t.c_iflag & PARMRK);
+    EXPECT_EQ(t.c_cflag & CBAUD, static_cast<tcflag_t>(BOTHER));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TermiosFrames,
+                         ::testing::Values(FrameCase{8, NOPARITY, ONESTOPBIT, CS8, 0, false},
+                                           FrameCase{7, ODDPARITY, TWOSTOPBITS, CS7, PARENB | PARODD, true},
+                                           FrameCase{6, EVENPARITY, ONESTOPBIT, CS6, PARENB, false},
+                                           FrameCase{5, MARKPARITY, ONE5STOPBITS, CS5, PARENB | PARODD | CMSPAR, true},
+                                           FrameCase{8, SPACEPARITY, ONESTOPBIT, CS8, PARENB | CMSPAR, false}));
+
+TEST(TermiosFlow, CtsFlowAndXonXoffReachTheRecord) {
+    win32::LineSettings s;
+    s.ctsFlow = true;
+    s.xonOut = true;
+    s.xonIn = true;
+    termios2 t{};
+    win32::ComposeTermios(s, t);
+    EXPECT_TRUE(t.c_cflag & CRTSCTS);
+    EXPECT_TRUE(t.c_iflag & IXON);
+    EXPECT_TRUE(t.c_iflag & IXOFF);
+    EXPECT_EQ(t.c_cc[VSTART], 0x11);
+    EXPECT_EQ(t.c_cc[VSTOP], 0x13);
+}
+
+class PtyPort : public ::testing::Test {
+protected:
+    void SetUp() override { config.LinkPort(5, pty.DevicePath()); }
+    TempConfig config;
+    PtyPair pty;
+};
+
+TEST_F(PtyPort, SecondOpenOfAHeldPortIsRefusedUntilItCloses) {
+    HANDLE first = OpenPort("COM5");
+    ASSERT_NE(first, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(OpenPort("COM5"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    // Another process is kept out as well (flock holds across processes, also for root).
+    const int other = open(pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (other >= 0) {
+        EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+        close(other);
+    }
+    ASSERT_TRUE(CloseHandle(first));
+    HANDLE again = OpenPort("COM5");
+    EXPECT_NE(again, INVALID_HANDLE_VALUE);
+    CloseHandle(again);
+}
+
+TEST_F(PtyPort, NoModemLinesMeansCtsAndDsrOn) {
+    HANDLE h = OpenPort("COM5");
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD status = 0;
+    ASSERT_TRUE(GetCommModemStatus(h, &status));
+    EXPECT_EQ(status & (MS_CTS_ON | MS_DSR_ON), MS_CTS_ON | MS_DSR_ON);
+    // Line control on a device without lines succeeds and changes nothing.
+    EXPECT_TRUE(EscapeCommFunction(h, CLRDTR));
+    CloseHandle(h);
+}
+
+TEST_F(PtyPort, BytesBothWaysUnchangedIncludingMarkLikeSequences) {
+    HANDLE h = OpenPort("COM5");
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DCB dcb{};
+    ASSERT_TRUE(GetCommState(h, &dcb));
+    dcb.fParity = 1;
+    dcb.Parity = NOPARITY;
+    ASSERT_TRUE(SetCommState(h, &dcb));
+    COMMTIMEOUTS t{1000, 500, 500, 500, 500};
+    ASSERT_TRUE(SetCommTimeouts(h, &t));
+    const std::vector<BYTE> incoming = {0xFF, 0x00, 0x41, 0xFF, 0xFF, 0x00, 0x00, 0x0A, 0x0D, 0x03, 0x13, 0x11};
+    pty.Write(incoming);
+    std::vector<BYTE> got(incoming.size());
+    DWORD n = 0;
+    ASSERT_TRUE(ReadFile(h, got.data(), static_cast<DWORD>(got.size()), &n, nullptr));
+    EXPECT_EQ(n, incoming.size());
+    EXPECT_EQ(got, incoming);
+    const std::vector<BYTE> outgoing = {0x57, 0x00, 0x08, 0x08, 0xFF, 0xFF, 0x0A, 0x0D};
+    OVERLAPPED ov{};
+    ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    DWORD written = 0;
+    if (!WriteFile(h, outgoing.data(), static_cast<DWORD>(outgoing.size()), &written, &ov)) {
+        ASSERT_EQ(GetLastError(), ERROR_IO_PENDING);
+        ASSERT_TRUE(GetOverlappedResult(h, &ov, &written, TRUE));
+    }
+    EXPECT_EQ(written, outgoing.size());
+    EXPECT_EQ(pty.Read(outgoing.size(), 2000ms), outgoing);
+    CloseHandle(ov.hEvent);
+    CloseHandle(h);
+}
+
+TEST_F(PtyPort, FarEndGoneFailsWritesInsteadOfHanging) {
+    HANDLE h = OpenPort("COM5");
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    COMMTIMEOUTS t{1000, 500, 500, 500, 500};
+    SetCommTimeouts(h, &t);
+    pty.CloseMaster();
+    std::this_thread::sleep_for(50ms);
+    const BYTE frame[] = {0x02};
+    DWORD written = 0;
+    const auto start = Clock::now();
+    const BOOL ok = WriteFile(h, frame, 1, &written, nullptr);
+    EXPECT_LT(Clock::now() - start, 1500ms);
+    EXPECT_TRUE(!ok || written == 0);
+    CloseHandle(h);
+}
+
+}  // namespace
