@@ -31,8 +31,8 @@ AnsiString MHzText(long long hz) { return FloatToStr(static_cast<double>(hz) / 1
 }  // namespace
 
 AnsiString FormatFreq(const unsigned char* bytes) {
-    AnsiString b3 = Char2Hex(bytes + 3, 1), b2 = Char2Hex(bytes + 2, 1);
-    return b3 + b2[1] + "." + b2[2] + Char2Hex(bytes + 1, 1) + Char2Hex(bytes, 1);
+    AnsiString b3 = ByteHex(bytes[3]), b2 = ByteHex(bytes[2]);
+    return b3 + b2[1] + "." + b2[2] + ByteHex(bytes[1]) + ByteHex(bytes[0]);
 }
 
 int IsFreqText(const AnsiString& text) {
@@ -56,7 +56,7 @@ AnsiString ReplaceTextChar(const AnsiString& text, char from, char to) {
 void FreqTextToBcd(const AnsiString& text, int count, unsigned char* out) {
     AnsiString digits = text;
     if (int point = digits.Pos("."); point > 0) digits.Delete(point, 1);
-    std::vector<unsigned char> pairs = Hex2Char(digits);
+    std::vector<unsigned char> pairs = Hex2Bytes(digits);
     for (int i = 0; i < count; ++i) {
         size_t pair = static_cast<size_t>(count - 1 - i);
         out[i] = pair < pairs.size() ? pairs[pair] : 0x00;

@@ -9,7 +9,7 @@ namespace codec {
 
 AnsiString FormatQtDqt(const unsigned char* bytes, int language) {
     if (bytes[0] == 0xFF && bytes[1] == 0xFF) return kNoneWord.In(language);
-    AnsiString h = Char2Hex(bytes + 1, 1), l = Char2Hex(bytes, 1);
+    AnsiString h = ByteHex(bytes[1]), l = ByteHex(bytes[0]);
     switch (h[1]) {
     case '0': return AnsiString(h[2]) + l[1] + "." + l[2];
     case '8': return "D" + AnsiString(h[2]) + l + "N";
@@ -27,7 +27,7 @@ AnsiString ParseQtDqt(const AnsiString& text, int language) {
 }
 
 void EncodeQtDqtWord(const AnsiString& text, int language, unsigned char* out) {
-    std::vector<unsigned char> word = Hex2Char(ParseQtDqt(text, language));
+    std::vector<unsigned char> word = Hex2Bytes(ParseQtDqt(text, language));
     if (word.size() < 2) {
         out[0] = out[1] = 0xFF;
         return;

@@ -266,7 +266,7 @@ int TSettingsCodec::DecodeSettings() {
         }
         if (found(kMidFreqBlock)) {
             take();
-            WriteCustomModel("MidFreq", Char2Hex(d + 1, 1) + "." + Char2Hex(d, 1));
+            WriteCustomModel("MidFreq", ByteHex(d[1]) + "." + ByteHex(d[0]));
             WriteCustomModel("Shake", Flag(d[4] == 0x01));
         }
         c_.Panel.UpdateBandLimits();

@@ -119,25 +119,25 @@ TEST(EncodeQtDqtWord, ACodeWithAForeignCharacterIsNoCode) {
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Invalid char exist!"});
 }
 
-TEST(HexText, ConvertsAsTheSerialComponentDoes) {
+TEST(HexText, CountsWhatTheSerialComponentConverts) {
     struct Case { const char* hex; const char* bytes; const char* message; } cases[] = {
         {"A", "0A", nullptr}, {"FFFF", "FF FF", nullptr}, {"ABC", "AB", nullptr}, {"ab", "AB", nullptr},
         {"", "", nullptr}, {"G", "", "Invalid char exist!"}, {"0x12", "", "Invalid char exist!"},
     };
     for (const Case& c : cases) {
         MessageRecorder messages;
-        EXPECT_EQ(Hex(Hex2Char(c.hex)), c.bytes) << c.hex;
+        EXPECT_EQ(Hex(Hex2Bytes(c.hex)), c.bytes) << c.hex;
         EXPECT_EQ(messages.shown.size(), c.message ? 1u : 0u) << c.hex;
         if (c.message && !messages.shown.empty()) {
             EXPECT_EQ(messages.shown[0], c.message);
         }
     }
     MessageRecorder messages;
-    EXPECT_TRUE(Hex2Char(AnsiString::StringOfChar('0', 2048)).empty());
+    EXPECT_TRUE(Hex2Bytes(AnsiString::StringOfChar('0', 2048)).empty());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Too long Hex String!"});
-    EXPECT_EQ(Hex2Char(AnsiString::StringOfChar('1', 2046)).size(), 1023u);
-    EXPECT_EQ(Char2Hex(Bytes("00 0A FF").data(), 3), "000AFF");
-    EXPECT_EQ(Char2Hex(nullptr, 0), "");
+    EXPECT_EQ(Hex(Hex2Bytes(AnsiString::StringOfChar('1', 2047))), Hex(std::vector<unsigned char>(1023, 0x11)));
+    EXPECT_EQ(ByteHex(0x0A), "0A");
+    EXPECT_EQ(ByteHex(0xFF), "FF");
 }
 
 TEST(ModelCodes, BothDirectionsOfTheTable) {
