@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "OstrelLibrary.h"
+#include "Printers.h"
+#include "TempDir.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/core/Strings.h"
+
+namespace {
+
+class OstrelConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.Write("Resource/Config.ini", "[ModelType]\na=1\nb=2\nc=3\n[default]\nnWaitMscnd=150\nlong=0123456789ABCDEF\n");
+    }
+    TempDir dir;
+    CwdGuard cwd{dir.path()};
+};
+
+TEST_F(OstrelConfigTest, ReadsIntoTheCallersBufferWithinItsSize) {
+    char value[16];
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "default", "nWaitMscnd", value, 0, 5);
+    EXPECT_STREQ(value, "150");
+
+    // A text that does not fit is cut to valueSize - 1 characters; byte 6 stays as it was.
+    std::memset(value, '#', sizeof value);
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "default", "long", value, 0, 5);
+    EXPECT_EQ(std::string(value, 6), std::string("0123\0#", 6));
+
+    std::memset(value, '#', sizeof value);
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "default", "long", value, 0, 1);
+    EXPECT_EQ(std::string(value, 2), std::string("\0#", 2));
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "default", "long", value, 0, 0);  // nothing at all
+    EXPECT_EQ(value[1], '#');
+
+    for (const char* file : {"Resource\\Config.ini", "Resource\\Missing.ini"}) {
+        std::strcpy(value, "old");
+        OSTREL(R_WIniFile)(file, "default", "missing", value, 0, 12);
+        EXPECT_STREQ(value, "") << file;
+    }
+    EXPECT_FALSE(dir.Exists("Resource/Missing.ini"));
+}
+
+TEST_F(OstrelConfigTest, WritesAndReadsBack) {
+    char value[12] = "ABCD1234";
+    OSTREL(R_WIniFile)("Resource\\CurrentSet.ini", "Custom Model", "name", value, 1, 12);
+    char back[12] = {};
+    OSTREL(R_WIniFile)("resource\\currentset.ini", "CUSTOM MODEL", "NAME", back, 0, 12);
+    EXPECT_STREQ(back, "ABCD1234");
+    EXPECT_EQ(dir.Read("Resource/CurrentSet.ini"), "[Custom Model]\nname=ABCD1234\n");
+}
+
+TEST_F(OstrelConfigTest, OtherModesDoNothing) {
+    char value[8] = "x";
+    OSTREL(R_WIniFile)("Resource\\New.ini", "s", "k", value, 2, 8);
+    OSTREL(R_WIniFile)("Resource\\New.ini", "s", "k", value, -1, 8);
+    EXPECT_FALSE(dir.Exists("Resource/New.ini"));
+    EXPECT_STREQ(value, "x");
+}
+
+TEST_F(OstrelConfigTest, RefusedWriteRaisesTheIniError) {
+    chmod((dir / "Resource/Config.ini").c_str(), 0444);
+    char value[8] = "200";
+    for (const char* file : {"Resource\\Config.ini", "NoFolder\\Config.ini"}) {
+        try {
+            OSTREL(R_WIniFile)(file, "default", "nWaitMscnd", value, 1, 8);
+            ADD_FAILURE() << file << ": no error";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message, AnsiString("Unable to write to ") + file);
+        }
+    }
+    EXPECT_NE(dir.Read("Resource/Config.ini").find("nWaitMscnd=150"), std::string::npos);
+}
+
+TEST_F(OstrelConfigTest, KeyNamesByIndexAndAsAList) {
+    struct Case {
+        const char* file;
+        int index;
+        const char* expected;
+    } const cases[] = {
+        {"Resource\\Config.ini", 0, "a"}, {"Resource\\Config.ini", 2, "c"}, {"Resource\\Config.ini", 3, ""},
+        {"Resource\\Missing.ini", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OSTREL(GetCfgValueBySN)(c.file, c.index, "modeltype"), c.expected) << c.file << " " << c.index;
+    }
+    try {
+        OSTREL(GetCfgValueBySN)("Resource\\Config.ini", -1, "ModelType");
+        ADD_FAILURE() << "negative index: no error";
+    } catch (const EStringListError& e) {
+        EXPECT_EQ(e.Message, "List index out of bounds (-1)");
+    }
+
+    TStringList list;
+    list.Add("stale");
+    OSTREL(GetCfgItems)("Resource\\Config.ini", "ModelType", &list);
+    EXPECT_EQ(list.Text(), "a\nb\nc\n");
+    EXPECT_EQ(list.GetUpdateCount(), 0);
+    OSTREL(GetCfgItems)("Resource\\Config.ini", "NoSection", &list);
+    EXPECT_EQ(list.Count, 0);
+}
+
+// The library changes the caller's list only through the list's own operations.
+class CountingList : public TStringList {
+public:
+    int clears = 0, adds = 0, updates = 0;
+    void Clear() override { ++clears; TStringList::Clear(); }
+    void Insert(int index, const AnsiString& s) override { ++adds; TStringList::Insert(index, s); }
+
+protected:
+    void SetUpdateState(bool updating) override { updates += updating ? 1 : 0; }
+};
+
+TEST_F(OstrelConfigTest, GetCfgItemsUsesTheListsOwnOperations) {
+    CountingList list;
+    OSTREL(GetCfgItems)("Resource\\Config.ini", "ModelType", &list);
+    EXPECT_EQ(list.clears, 1);
+    EXPECT_EQ(list.adds, 3);
+    EXPECT_EQ(list.updates, 1);
+}
+
+}  // namespace

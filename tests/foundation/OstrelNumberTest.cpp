@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+#include "OstrelLibrary.h"
+#include "Printers.h"
+#include "TempDir.h"
+#include "vcl/core/Exceptions.h"
+
+namespace {
+
+TEST(OstrelNumberTest, FillStr) {
+    struct Case {
+        const char* text;
+        const char* fill;
+        int width;
+        int mode;
+        const char* expected;
+    } const cases[] = {
+        {"7", "0", 3, 1, "007"},   {"5", "0", 4, 0, "5000"}, {"12345", "0", 3, 1, "12345"},
+        {"ab", "xy", 5, 1, "xyxyxyab"}, {"ab", "", 5, 1, "ab"}, {"ab", "0", 2, 1, "ab"},
+        {"", "-", 2, 7, "--"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OSTREL(FillStr)(c.text, c.fill, c.width, c.mode), c.expected) << c.text << "/" << c.width;
+    }
+}
+
+TEST(OstrelNumberTest, HexDigitsBothWays) {
+    struct Case {
+        int n;
+        const char* hex;
+    } const deciml[] = {
+        {0, "00"}, {5, "05"}, {15, "0F"}, {16, "10"}, {255, "FF"}, {256, "100"}, {4096, "1000"}, {65535, "FFFF"},
+        {-1, "0-1"},  // negative remainders keep their decimal texts
+    };
+    for (const auto& c : deciml) EXPECT_EQ(OSTREL(Deciml2Hex)(c.n), c.hex) << c.n;
+
+    struct Single {
+        int n;
+        const char* text;
+    } const single[] = {{10, "A"}, {15, "F"}, {5, "5"}, {16, "16"}, {-1, "-1"}, {0, "0"}};
+    for (const auto& c : single) EXPECT_EQ(OSTREL(Dec2SingleHex)(c.n), c.text) << c.n;
+
+    struct Back {
+        const char* text;
+        int n;
+    } const back[] = {{"a", 10}, {"F", 15}, {"c", 12}, {"9", 9}, {"12", 12}, {"G", 0}, {"ff", 0}, {"", 0}, {" 7", 7}};
+    for (const auto& c : back) EXPECT_EQ(OSTREL(SingleHex2Dec)(c.text), c.n) << c.text;
+}
+
+// The library's own conversions take the user's separator when they first run: here
+// no registry setting and the C locale, so '.'.
+class OstrelFormatFloatTest : public ::testing::Test {
+protected:
+    TempDir config;
+    EnvGuard xdg{"XDG_CONFIG_HOME", config.path().c_str()};
+    EnvGuard all{"LC_ALL", "C"};
+};
+
+TEST_F(OstrelFormatFloatTest, NormalisesDecimalTexts) {
+    struct Case {
+        const char* text;
+        int intDigits, fracDigits;
+        const char* expected;
+    } const cases[] = {
+        {"4.5", 3, 5, "45.00000"},         // scaled once only
+        {"460.1234567", 3, 5, "460.12345"}, // cut, not filled
+        {"46", 3, 5, "460.00000"},
+        {"4600", 3, 5, "460.00000"},
+        {"46000", 3, 5, "4600.00000"},      // scaled once only: still too big
+        {"460", 3, 5, "460.00000"},
+        {"460.125", 3, 5, "460.125"},
+        {"460.1.2", 3, 5, "460.12"},        // later points removed
+        {"", 3, 5, ""},
+        {"462.5", 3, 0, "462."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OSTREL(FormatFloat)(c.text, c.intDigits, c.fracDigits), c.expected) << c.text;
+    }
+}
+
+TEST_F(OstrelFormatFloatTest, BadTextRaisesTheConversionError) {
+    try {
+        OSTREL(FormatFloat)("4x6", 3, 5);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "'4x6' is not a valid floating point value");
+    }
+}
+
+TEST(OstrelNumberTest, NibblesAndBcd) {
+    EXPECT_EQ(OSTREL(H4L4TurnOver)(0x12), 0x21);
+    EXPECT_EQ(OSTREL(H4L4TurnOver)(0x1A5), 0x5A);
+    EXPECT_EQ(OSTREL(H4L4TurnOver)(-1), 0xFF);
+    struct Case {
+        int n;
+        int bcd;
+    } const cases[] = {{0, 0x00}, {45, 0x45}, {99, 0x99}, {100, -1}, {-1, -1}};
+    for (const auto& c : cases) EXPECT_EQ(OSTREL(int2BCD)(c.n), c.bcd) << c.n;
+    struct Back {
+        int byte;
+        int n;
+    } const back[] = {{0x45, 45}, {0x99, 99}, {0x9A, -1}, {0xA0, -1}, {0x145, 45}, {0x00, 0}};
+    for (const auto& c : back) EXPECT_EQ(OSTREL(BCD2int)(c.byte), c.n) << c.byte;
+}
+
+TEST(OstrelNumberTest, FileSizeKeepsThePosition) {
+    TempDir dir;
+    dir.Write("f.bin", std::string(1234, 'x'));
+    FILE* f = std::fopen((dir / "f.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 100, SEEK_SET);
+    EXPECT_EQ(OSTREL(filesize)(f), 1234);
+    EXPECT_EQ(std::ftell(f), 100);
+    std::fclose(f);
+}
+
+TEST(OstrelNumberTest, HexRandomHasNoSevenAndRepeatsWithinASecond) {
+    EXPECT_EQ(OSTREL(HexRandom)(0), "");
+    EXPECT_EQ(OSTREL(HexRandom)(-3), "");
+    std::set<char> seen;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const AnsiString a = OSTREL(HexRandom)(8);
+        const AnsiString b = OSTREL(HexRandom)(8);
+        if (std::time(nullptr) != before) continue;  // a second boundary fell between them
+        EXPECT_EQ(a, b);
+        break;
+    }
+    const AnsiString longText = OSTREL(HexRandom)(20000);  // long texts come back at once
+    ASSERT_EQ(longText.Length(), 20000);
+    for (char c : longText.str()) seen.insert(c);
+    EXPECT_EQ(seen.count('7'), 0u);
+    EXPECT_EQ(seen.size(), 15u);  // every other digit occurs
+    for (char c : seen) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
+}
+
+TEST(OstrelNumberTest, S2Double) {
+    struct Case {
+        const char* text;
+        long double expected;
+    } const cases[] = {
+        {"", 0},          {"460", 460},      {"462.12500", 462.125L}, {"459.99500", 459.995L}, {"-1.5", -1.5L},
+        {".5", 0.5L},     {"5.", 5},         {"1.2.3", 0},            {"1.a", 0},              {" 12", 12},
+        {"-7", -7},       {"99999999999.5", 0},  // too many digits for the 32-bit range
+    };
+    for (const auto& c : cases) EXPECT_EQ(OSTREL(S2Double)(c.text), c.expected) << c.text;
+
+    for (const char* bad : {"abc", "12 ", "12,5", "99999999999"}) {
+        try {
+            OSTREL(S2Double)(bad);
+            ADD_FAILURE() << bad << ": no error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message, AnsiString("'") + bad + "' is not a valid integer value");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "OstrelLibrary.h"
+#include "Printers.h"
+#include "TempDir.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/core/Registry.h"
+
+namespace {
+
+const int kCurrentUser = static_cast<int>(0x80000001u);
+const int kLocalMachine = static_cast<int>(0x80000002u);
+
+class OstrelRegistryTest : public ::testing::Test {
+protected:
+    bool KeyExists(HKEY root, const char* path) {
+        TRegistry reg;
+        reg.RootKey = root;
+        return reg.KeyExists(path);
+    }
+    AnsiString Value(HKEY root, const char* path, const char* name) {
+        TRegistry reg;
+        reg.RootKey = root;
+        return reg.OpenKeyReadOnly(path) ? reg.ReadString(name) : AnsiString("<no key>");
+    }
+    TempDir config;
+    EnvGuard xdg{"XDG_CONFIG_HOME", config.path().c_str()};
+};
+
+TEST_F(OstrelRegistryTest, WritePlacesValuesAsTheRootAndPathSay) {
+    struct Case {
+        int root;
+        const char* key;
+        HKEY storedRoot;
+        const char* storedPath;
+    } const cases[] = {
+        {kCurrentUser, "Software\\Test", HKEY_CURRENT_USER, "MyApplication\\Software\\Test\\S"},
+        {kLocalMachine, "Software\\Test", HKEY_LOCAL_MACHINE, "Software\\Test\\S"},
+        {kCurrentUser, "\\Software\\Test", HKEY_CURRENT_USER, "Software\\Test\\S"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OSTREL(WriteRegistry)(c.root, c.key, "S", "I", c.storedPath), 0) << c.storedPath;
+        EXPECT_EQ(Value(c.storedRoot, c.storedPath, "I"), c.storedPath);
+        EXPECT_EQ(OSTREL(ReadRegistry)(c.root, c.key, "s", "i"), c.storedPath);
+    }
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, "MyApplication"));
+}
+
+TEST_F(OstrelRegistryTest, EmptyArgumentsTouchNothing) {
+    EXPECT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "K", "S", "I", ""), 1);
+    EXPECT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "", "S", "I", "v"), 1);
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "K", "S", ""), "1");
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "K", "", "I"), "1");
+    EXPECT_TRUE(OSTREL(DelRegistry)(kCurrentUser, ""));
+    EXPECT_FALSE(config.Exists("quendrilax/HKEY_CURRENT_USER.reg"));
+}
+
+TEST_F(OstrelRegistryTest, ReadsLeaveTheWorkKeyAndGiveEmptyForMissingParts) {
+    EXPECT_EQ(OSTREL(ReadRegistry)(kLocalMachine, "No\\Such", "S", "I"), "");
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "MyApplication"));
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "App", "S", "I", "v"), 0);
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "App", "S", "Other"), "");
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "App", "T", "I"), "");
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "App", "S", "I", "replaced"), 0);
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "App", "S", "I"), "replaced");
+}
+
+TEST_F(OstrelRegistryTest, ReadOfAnotherTypeRaisesTheRegistryError) {
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("\\MyApplication\\App\\S", true));
+        reg.WriteInteger("Number", 5);
+    }
+    try {
+        OSTREL(ReadRegistry)(kCurrentUser, "App", "S", "Number");
+        ADD_FAILURE() << "no error";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message, "Invalid data type for 'Number'");
+    }
+    // A write replaces the value whatever its type was.
+    EXPECT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "App", "S", "Number", "five"), 0);
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "App", "S", "Number"), "five");
+}
+
+TEST_F(OstrelRegistryTest, RefusedWritesRaiseAndWriteNothing) {
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "App", "S", "I", "v"), 0);
+    const std::string before = config.Read("quendrilax/HKEY_CURRENT_USER.reg");
+    std::filesystem::permissions(config / "quendrilax/HKEY_CURRENT_USER.reg", std::filesystem::perms::owner_read);
+    struct Case {
+        const char* key;
+        const char* section;
+        const char* message;
+    } const cases[] = {
+        {"New", "S", "Failed to create key New"},
+        {"App", "NewSection", "Failed to create key NewSection"},
+        {"App", "S", "Failed to set data for 'I'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            OSTREL(WriteRegistry)(kCurrentUser, c.key, c.section, "I", "w");
+            ADD_FAILURE() << c.message << ": no error";
+        } catch (const ERegistryException& e) {
+            EXPECT_EQ(e.Message, c.message);
+        }
+    }
+    EXPECT_EQ(config.Read("quendrilax/HKEY_CURRENT_USER.reg"), before);
+}
+
+TEST_F(OstrelRegistryTest, DeleteTakesPathsFromTheRootWithAllSubkeys) {
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "\\Software\\Test", "S", "I", "v"), 0);
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "\\Software\\Test\\Deeper", "T", "I", "v"), 0);
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "Software\\Test", "S", "I", "kept"), 0);
+    EXPECT_TRUE(OSTREL(DelRegistry)(kCurrentUser, "Software\\Test"));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\Test"));
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software"));
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, "MyApplication\\Software\\Test\\S", "I"), "kept");
+    EXPECT_FALSE(OSTREL(DelRegistry)(kCurrentUser, "Software\\Test"));
+    EXPECT_TRUE(OSTREL(DelRegistry)(kCurrentUser, "\\MyApplication\\Software"));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "MyApplication\\Software"));
+    EXPECT_FALSE(OSTREL(DelRegistry)(12345, "Software"));  // no such root
+}
+
+class OstrelDecimalTest : public OstrelRegistryTest {
+protected:
+    EnvGuard all{"LC_ALL", nullptr};
+    EnvGuard numeric{"LC_NUMERIC", nullptr};
+    EnvGuard lang{"LANG", nullptr};
+};
+
+TEST_F(OstrelDecimalTest, GetDecimalReadsTheSettingAfreshEachCall) {
+    EXPECT_EQ(OSTREL(GetDecimal)(), 0);
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Control Panel"));  // read without creating
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Control Panel\\International", true));
+        reg.WriteString("sDecimal", "");
+        EXPECT_EQ(OSTREL(GetDecimal)(), 0);
+        reg.WriteString("sDecimal", ",");
+    }
+    EXPECT_EQ(OSTREL(GetDecimal)(), ',');
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Control Panel\\International", false));
+        reg.WriteString("sDecimal", ".");
+    }
+    EXPECT_EQ(OSTREL(GetDecimal)(), '.');
+}
+
+TEST_F(OstrelDecimalTest, WithoutTheSettingTheLocaleAnswers) {
+    setenv("LANG", "C.UTF-8", 1);
+    EXPECT_EQ(OSTREL(GetDecimal)(), '.');
+}
+
+}  // namespace
