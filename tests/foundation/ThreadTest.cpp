@@ -16,6 +16,10 @@ public:
     explicit LoopThread(bool suspended) : TThread(suspended) {
         if (!suspended) Resume();
     }
+    ~LoopThread() override {
+        Terminate();
+        WaitFor();
+    }
     std::atomic<int> loops{0};
 
 protected:

@@ -17,7 +17,9 @@ public:
     TThread(const TThread&) = delete;
     TThread& operator=(const TThread&) = delete;
     // Asks the thread to end and waits for it (not for a FreeOnTerminate thread, which
-    // deletes itself once Execute has returned).
+    // deletes itself once Execute has returned). The derived part is gone by then, so a
+    // derived class whose Execute uses its own members calls Terminate() and WaitFor()
+    // in its own destructor.
     virtual ~TThread();
 
     void Resume();  // starts a suspended thread; no effect once started
