@@ -16,7 +16,6 @@ namespace {
 
 char TestGetDecimal() { return TestDecimal; }
 
-#ifdef QX_OSTREL_LIBRARY
 template <class Fn>
 Fn Bind(void* handle, const char* name) {
     void* symbol = dlsym(handle, name);
@@ -42,18 +41,8 @@ codec::TOstrelEntries LoadLibrary() {
     e.GetDecimal = TestGetDecimal;
     return e;
 }
-#else
-codec::TOstrelEntries LoadLibrary();  // LocalOstrel.cpp
-#endif
 
 }  // namespace
-
-#ifndef QX_OSTREL_LIBRARY
-codec::TOstrelEntries LocalOstrelEntries(GetDecimalFn getDecimal);
-namespace {
-codec::TOstrelEntries LoadLibrary() { return LocalOstrelEntries(TestGetDecimal); }
-}  // namespace
-#endif
 
 const codec::TOstrelEntries& Library() {
     static const codec::TOstrelEntries entries = LoadLibrary();
