@@ -1,0 +1,257 @@
+#pragma once
+// The main window: frame of the application. It owns the serial component, the buffers and
+// state of the clone protocol, the handle of libOstrel.so with its six bound entry points,
+// and the shared state every other window reads through frmMain.
+//
+// The methods are spread over files by job: Main.cpp (construction, start-up, the text
+// functions), MainCaptions.cpp (language-dependent texts of the frame), MainSettings.cpp
+// (the settings files and model selection), MainKeys.cpp (keyboard, frame commands, language
+// switch, closing), MainGrid.cpp (the row handlers) and MainPending.cpp (routines whose
+// behaviour comes with the clone protocol, data files, grid and dialog units).
+#include <cstdio>
+
+#include "Ostrel.h"
+#include "vcl/core/IniFiles.h"
+#include "vcl/gui/Buttons.h"
+#include "vcl/gui/ComCtrls.h"
+#include "vcl/gui/ExtCtrls.h"
+#include "vcl/gui/Forms.h"
+#include "vcl/gui/StdCtrls.h"
+#include "win32/Types.h"
+
+class TComm;
+
+constexpr int kGridRows = 16;
+constexpr int kGridColumns = 9;
+
+class TfrmMain : public TForm {
+public:
+    // ---- frame controls ----
+    TCoolBar* CoolBar1 = nullptr;
+    TToolBar* ToolBar1 = nullptr;
+    TToolButton* tbNew = nullptr;
+    TToolButton* tbSave = nullptr;
+    TToolButton* tbOpen = nullptr;
+    TToolButton* tbReadPhone = nullptr;
+    TToolButton* tbWrite = nullptr;
+    TToolButton* tBtnExit = nullptr;
+    TToolButton* tbtnWriteTest = nullptr;
+    TProgressBar* ProgressBar1 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel52 = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TComm* Comm1 = nullptr;
+
+    // ---- channel grid (cells, row labels and panels: GridCells, RowLabels, RowPanels) ----
+    TGroupBox* grpBxChannel = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* lblScan = nullptr;
+    TLabel* lblWoN = nullptr;
+    TLabel* lbHL = nullptr;
+    TLabel* lblEdit = nullptr;
+    TButton* Button1 = nullptr;
+
+    // ---- settings panel ----
+    TPanel* Panel18 = nullptr;
+    TGroupBox* gbModelType = nullptr;
+    TComboBox* CbModelType = nullptr;
+    TLabel* lblMachineName = nullptr;
+    TGroupBox* gbxKeyAssgn = nullptr;
+    TLabel* LblKeyAssg = nullptr;
+    TComboBox* cbxKeyAssgn = nullptr;
+    TGroupBox* gbxOpts = nullptr;
+    TLabel* lblTimeout = nullptr;
+    TComboBox* cbxTimeout = nullptr;
+    TLabel* lblSqLevel = nullptr;
+    TComboBox* cbxSqLevel = nullptr;
+    TLabel* lblWN = nullptr;
+    TComboBox* cbxWorN = nullptr;
+    TLabel* lblHpower = nullptr;
+    TComboBox* cbxHpower = nullptr;
+    TCheckBox* cbxHLPwr = nullptr;
+    TCheckBox* cbxBatSave = nullptr;
+    TCheckBox* cbxBeepTone = nullptr;
+    TGroupBox* gbxScan = nullptr;
+    TLabel* lblManner = nullptr;
+    TComboBox* cbxManner = nullptr;
+    TLabel* lblPriority = nullptr;
+    TComboBox* cbxPriority = nullptr;
+    TLabel* lblRevert = nullptr;
+    TComboBox* cbxRevert = nullptr;
+    TLabel* lblTXdwell = nullptr;
+    TComboBox* cbxTXDWell = nullptr;
+    TLabel* lblDelaytime = nullptr;
+    TComboBox* cbxDelayTime = nullptr;
+
+    // ---- fields, in declaration order ----
+    char DecimalChar = 0;
+    int AskBeforeExit = 0;
+    int DataRead = 0;
+    int ScanChannelCount = 0;
+    int ModelIndex = 0;
+    int LastScanManner = 0;
+    int LookupLength = 0;
+    int HandshakeInProgress = 0;
+    double BandMin = 0;
+    double BandMax = 0;
+    AnsiString CurrentFileName;
+    AnsiString ProductName;
+    const char* ReceivedChunk = nullptr;  // the serial component's receive buffer, last Read
+    std::FILE* DataFileStream = nullptr;
+    TEdit* GridCells[kGridRows * kGridColumns] = {};
+    TLabel* RowLabels[kGridRows] = {};
+    TPanel* RowPanels[kGridRows] = {};
+    AnsiString ResourceDir;
+    int WaitInterval = 0;
+    int ReadTryTimes = 0;
+    int ExpectedReplyLength = 0;
+    int ExpectReply = 0;
+    int ChannelCount = 0;
+    int TuningNarrowItem = 0;
+    int HeaderLength = 0;
+    int ReplyCount = 0;
+    int ImageLength = 0;
+    int WideNarrowIndex = 0;
+    int TestModeActive = 0;
+    int TuningItemStored = 0;
+    int ModelChanging = 0;
+    int AccessLevel = 0;
+    int BlockAddress = 0;
+    unsigned char FrameHeader[4] = {};
+    unsigned char FrameBuffer[12] = {};
+    unsigned char MemoryImage[4096] = {};
+    unsigned char ReplyBuffer[4096] = {};
+    int Language = 0;
+    int UsedChannelCount = 0;
+    unsigned char TestCommandArea[8] = {};
+    HMODULE LibraryHandle = nullptr;
+    DQTFormatFn DQTFormat = nullptr;
+    TakeLineFromBufFn TakeLineFromBuf = nullptr;
+    R_WIniFileFn R_WIniFile = nullptr;
+    CharRangeFn CharRange = nullptr;
+    GetDecimalFn GetDecimal = nullptr;
+    S2DoubleFn S2Double = nullptr;
+
+    explicit TfrmMain(TComponent* Owner);
+    ~TfrmMain() override;
+
+    // ---- start-up and frame (Main.cpp, MainCaptions.cpp) ----
+    void FormCreate(TObject* Sender);
+    void AppException(TObject* Sender, Exception* E);
+    void FormShow(TObject* Sender);
+    void InitFromConfig();
+    void BuildControlArrays();
+    int CenterOver(int left, int span, int width) const;
+    AnsiString PickText(const AnsiString& english, const AnsiString& chinese) const;
+    void ShowMsg(const AnsiString& english, const AnsiString& chinese);
+    AnsiString Text(int entry) const;  // the data module's TextTable entry + Language
+
+    // ---- settings files and model selection (MainSettings.cpp) ----
+    void ResetCurrentSettings();
+    void LoadSettingsToControls();
+    AnsiString GetIniItem(int position, const AnsiString& section, const AnsiString& fileName, int valueFlag);
+    void UpdateCaption(int modelIndex);
+    void UpdateBandLimits();
+    void LoadModelTestFreqs(unsigned modelIndex);
+    AnsiString ModelName(unsigned modelIndex) const;
+    void CbModelTypeChange(TObject* Sender);
+    void ChangeModelType(int modelIndex);
+
+    // ---- keyboard, frame commands, language switch, closing (MainKeys.cpp) ----
+    void FormKeyPress(TObject* Sender, char& Key);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void tBtnExitClick(TObject* Sender);
+    void ShowCommPortDialog();
+    void ShowKeyAssigDialog();
+    void ShowOptFeatureDialog();
+    void ShowAboutDialog();
+    void ShowModelInfoDialog();
+    void OpenHelpFile();
+    void ChangeLanguage();
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // ---- channel grid rows (MainGrid.cpp): one handler per row, for its button and cells ----
+    void Button1Click25(TObject* Sender);
+    void Button2Click2(TObject* Sender);
+    void Button3Click23(TObject* Sender);
+    void Button4Click2(TObject* Sender);
+    void Button5Click2(TObject* Sender);
+    void Button6Click2(TObject* Sender);
+    void Button7Click2(TObject* Sender);
+    void Button8Click2(TObject* Sender);
+    void Button9Click2(TObject* Sender);
+    void Button10Click2(TObject* Sender);
+    void Button11Click2(TObject* Sender);
+    void Button12Click2(TObject* Sender);
+    void Button13Click2(TObject* Sender);
+    void Button14Click2(TObject* Sender);
+    void Button15Click2(TObject* Sender);
+    void Button16Click2(TObject* Sender);
+    // The row's nine cells, in column order (row 0 to 15).
+    TEdit** RowCells(int row) { return &GridCells[kGridColumns * row]; }
+
+    // ---- filled in by the pieces that own them (MainPending.cpp) ----
+    // Clone protocol.
+    void tbReadPhoneClick(TObject* Sender);
+    void tbWriteClick(TObject* Sender);
+    void WriteToRadio();
+    void Comm1Receive(TComm* Sender);
+    void Comm1PortOpened(TComm* Sender);
+    void Comm1PortClosed(TComm* Sender);
+    void Memo1DblClick(TObject* Sender);
+    // Data files.
+    void tbNewClick(TObject* Sender);
+    void tbSaveClick(TObject* Sender);
+    void tbOpenClick(TObject* Sender);
+    void SaveAs();
+    int NewData();  // 0 when the data was cleared, 1 when the user declined
+    // Channel grid and settings panel.
+    void EditChannelRow(int row, TEdit** cells);
+    void MoveGridFocus(WORD key);
+    void UpdateScanControls();
+    void Edit7Change(TObject* Sender);
+    void gbModelTypeClick(TObject* Sender);
+    void lblWNMouseEnter(TObject* Sender);
+    void cbxKeyAssgnChange(TObject* Sender);
+    void cbxTimeoutChange(TObject* Sender);
+    void cbxSqLevelChange(TObject* Sender);
+    void cbxWorNChange(TObject* Sender);
+    void cbxHpowerChange(TObject* Sender);
+    void cbxHLPwrClick(TObject* Sender);
+    void cbxBatSaveClick(TObject* Sender);
+    void cbxBeepToneClick(TObject* Sender);
+    void cbxMannerChange(TObject* Sender);
+    void cbxPriorityChange(TObject* Sender);
+    void cbxRevertChange(TObject* Sender);
+    void cbxTXDWellChange(TObject* Sender);
+    void cbxDelayTimeChange(TObject* Sender);
+    // Custom band dialog (run by ChangeModelType for the custom model).
+    void ShowCustomModelDialog();
+    // Test and alignment mode.
+    void EnterTestMode();
+    void ShowPasswordDialog();
+    void ShowTestSetDialog();
+    void tbtnWriteTestClick(TObject* Sender);
+
+private:
+    void PublishHandlers();
+    void PublishFields();
+    // InitFromConfig's parts (MainCaptions.cpp).
+    bool LoadUtilityLibrary(const AnsiString& libPath);
+    void ReadLanguage(TIniFile& config);
+    void SetToolButtonTexts();
+    void FillSettingsPanel(TIniFile& config);
+    void SetGridHeadings();
+    void PlaceGridHeadings();
+    void SetHints();
+};
+
+extern TfrmMain* frmMain;

@@ -1,0 +1,76 @@
+// The main window's start-up configuration from config.ini, when it is first shown.
+#include "Main.h"
+#include "Modul.h"
+#include "vcl/core/Files.h"
+#include "vcl/core/IniFiles.h"
+#include "vcl/gui/Dialogs.h"
+#include "SystemServices.h"
+#include "win32/Module.h"
+
+void TfrmMain::InitFromConfig() {
+    TIniFile config(ResourceDir + "config.ini");
+    if (!LoadUtilityLibrary(config.ReadString("default", "libPath", ""))) {
+        // Always English: the language is not known yet. The program cannot work without
+        // the library, so it ends here without the exit question.
+        MessageDlg("Failed to load library!", mtError, TMsgDlgButtons{mbOK}, 0);
+        AskBeforeExit = 0;
+        Application->Terminate();
+        return;
+    }
+    DecimalChar = GetDecimal();
+    ReadLanguage(config);
+    TMainMenu* menu = Language == 0 ? DataModule1->eMainMenu : DataModule1->cMainMenu;
+    Menu = menu;
+    SetToolButtonTexts();
+    ProgressBar1->Width = ToolBar1->Width - 9 * tbNew->Width;
+    ProgressBar1->Left = 8 * tbNew->Width + 2;
+    AccessLevel = FileExists("IsDebug.txt") ? 2 : 0;
+    tbtnWriteTest->Visible = AccessLevel != 0;
+    WaitInterval = config.ReadString("default", "nWaitMscnd", "35").ToIntDef(35);
+    ReadTryTimes = config.ReadString("default", "nReadTryTimes", "3").ToIntDef(3);
+    FillSettingsPanel(config);
+    SetGridHeadings();
+    PlaceGridHeadings();
+    SetHints();
+    ResetCurrentSettings();
+    LoadSettingsToControls();
+    UpdateBandLimits();
+    LblKeyAssg->Caption = Text(10);
+    StatusBar1->Panels->Items[3]->Text = PickText("File Name:", "文件名：") + CurrentFileName;
+}
+
+// Loads libOstrel.so and binds the six entry points the program calls. A library that
+// lacks one of them is as useless as none: it is freed again.
+bool TfrmMain::LoadUtilityLibrary(const AnsiString& libPath) {
+    LibraryHandle = libPath.IsEmpty() ? nullptr : LoadLibraryA(libPath.c_str());
+    if (!LibraryHandle) return false;
+    DQTFormat = reinterpret_cast<DQTFormatFn>(GetProcAddress(LibraryHandle, "DQTFormat"));
+    TakeLineFromBuf = reinterpret_cast<TakeLineFromBufFn>(GetProcAddress(LibraryHandle, "TakeLineFromBuf"));
+    R_WIniFile = reinterpret_cast<R_WIniFileFn>(GetProcAddress(LibraryHandle, "R_WIniFile"));
+    CharRange = reinterpret_cast<CharRangeFn>(GetProcAddress(LibraryHandle, "CharRange"));
+    GetDecimal = reinterpret_cast<GetDecimalFn>(GetProcAddress(LibraryHandle, "GetDecimal"));
+    S2Double = reinterpret_cast<S2DoubleFn>(GetProcAddress(LibraryHandle, "S2Double"));
+    if (DQTFormat && TakeLineFromBuf && R_WIniFile && CharRange && GetDecimal && S2Double) return true;
+    FreeLibrary(LibraryHandle);
+    LibraryHandle = nullptr;
+    DQTFormat = nullptr;
+    TakeLineFromBuf = nullptr;
+    R_WIniFile = nullptr;
+    CharRange = nullptr;
+    GetDecimal = nullptr;
+    S2Double = nullptr;
+    return false;
+}
+
+// The stored language, or on the first start the system's. Any stored value other than 0
+// counts as Chinese, as every window shows Chinese for a language that is not 0; the file
+// keeps what it holds.
+void TfrmMain::ReadLanguage(TIniFile& config) {
+    const int stored = config.ReadString("default", "LANGUAGE", "0").ToIntDef(0);
+    Language = stored == 0 ? 0 : 1;
+    if (config.ReadString("default", "FirstRun", "1").ToIntDef(1) != 1) return;
+    config.WriteString("default", "FirstRun", "0");
+    const bool chinese = SystemLanguageIsChinese();
+    Language = chinese ? 1 : 0;
+    config.WriteString("default", "LANGUAGE", chinese ? "1" : "0");
+}
