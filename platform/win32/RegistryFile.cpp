@@ -118,30 +118,26 @@ std::string RegistryFile::Normalize(std::string_view path) {
 RegistryFile::RegistryFile(std::string_view text, std::string rootName) : rootName_(std::move(rootName)) {
     keys_.push_back(RegistryKey{});
     RegistryKey* current = nullptr;
-    std::string pending;  // a value line continued with a trailing backslash
+    std::string logical;  // a hex list goes on over lines that end in a backslash
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = Trim(text.substr(start, end - start));
+        logical += Trim(text.substr(start, end - start));
         start = end + 1;
-        if (!pending.empty() || (!line.empty() && line.back() == '\\' && line.front() != '[')) {
-            pending += line;
-            if (!pending.empty() && pending.back() == '\\') {
-                pending.pop_back();
-                continue;
-            }
-            line = pending;
+        if (!logical.empty() && logical.back() == '\\' && logical.find("=hex") != std::string::npos) {
+            logical.pop_back();
+            continue;
         }
-        std::string whole(line);
-        pending.clear();
-        if (whole.empty() || whole.front() == ';') continue;
-        if (whole.front() == '[') {
-            ParseKeyLine(whole, current);
+        const std::string line = std::move(logical);
+        logical.clear();
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            ParseKeyLine(line, current);
             continue;
         }
         RegistryValue value;
-        if (current && ParseValue(whole, value)) {
+        if (current && ParseValue(line, value)) {
             if (RegistryValue* old = FindValue(*current, value.name)) *old = std::move(value);
             else current->values.push_back(std::move(value));
         }
