@@ -1,7 +1,7 @@
 #pragma once
 // The six exports of libOstrel.so that the main window binds at start-up, in the order it
 // binds them. The codecs call the library only through these.
-#include "Ostrel.h"
+#include "utillib/Ostrel.h"
 
 namespace codec {
 
