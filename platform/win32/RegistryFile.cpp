@@ -129,10 +129,10 @@ RegistryFile::RegistryFile(std::string_view text, std::string rootName) : rootNa
             logical.pop_back();
             continue;
         }
-        const std::string line = std::move(logical);
-        logical.clear();
-        if (line.empty() || line.front() == ';') continue;
-        if (line.front() == '[') {
+        std::string line;
+        line.swap(logical);
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
             ParseKeyLine(line, current);
             continue;
         }
