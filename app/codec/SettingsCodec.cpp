@@ -1,7 +1,6 @@
 #include "codec/SettingsCodec.h"
 
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "codec/FreqText.h"
@@ -96,183 +95,244 @@ private:
     const char* section_;
 };
 
+// The custom band keys of config.ini, through the library as "Resource\Config.ini".
+AnsiString ReadCustomModel(const TOstrelEntries& library, const char* key) {
+    char value[kCustomValueSize] = {};
+    library.R_WIniFile(kConfigName, kCustomModel, key, value, 0, kCustomValueSize);
+    return AnsiString(value, static_cast<int>(strnlen(value, sizeof value)));  // a longer value comes cut
+}
+
+void WriteCustomModel(const TOstrelEntries& library, const char* key, const AnsiString& value) {
+    std::string buffer = value.str();
+    library.R_WIniFile(kConfigName, kCustomModel, key, buffer.data(), 1, static_cast<int>(buffer.size() + 1));
+}
+
+// The encoder, one record group at a time, in the order of the image.
+class SettingsEncoder {
+public:
+    SettingsEncoder(const TCodecContext& c, const TIniFile& ini) : c_(c), keys_(ini, kDefault), tuning_(ini, kTuningItem) {}
+
+    void SettingsBytes() {
+        data_[0] = 0xFF;
+        if (keys_.Number("Beeptone") == 0) data_[0] &= ~kBeepTone;
+        if (keys_.Number("BatterySave") == 0) data_[0] &= ~kBatterySave;
+        data_[1] = keys_.Byte("SpuelchLevel");
+        data_[2] = keys_.Byte("keyassign");
+        data_[3] = keys_.Byte("Timeouttimer");
+        const int power = c_.Panel.HpowerItemIndex();
+        data_[4] = keys_.Number("HLPowerCtrl", "1") == 1 ? 0x00 : kPowerSwitchAllowed;
+        if (power == 0) data_[4] |= kAllHighPower;
+        if (power == 2) data_[4] |= kPowerPerChannel;
+        for (int i = 0; i < 3; ++i) data_[5 + i] = ZeroAsFF(Low8(keys_.StrictNumber(kTimeOutKeys[i])));
+        Append(kSettingsBlock);
+    }
+
+    // Frequencies in the first record of each, the bandwidth in the second.
+    void TestChannels() {
+        for (int k = 1; k <= kTestChannelCount; ++k) {
+            const AnsiString receive = keys_.Text(Indexed("RecvFreq", k)), send = keys_.Text(Indexed("SendFreq", k));
+            std::memset(data_, 0xFF, sizeof data_);
+            if (!receive.IsEmpty()) FreqTextToBcd(receive, 4, data_);
+            if (!receive.IsEmpty() && !send.IsEmpty()) FreqTextToBcd(send, 4, data_ + 4);
+            Append(TestChannelAddress(k));
+            std::memset(data_, 0xFF, sizeof data_);
+            if (c_.Memory.WideNarrowIndex == 0) data_[4] = 0xFB;
+            Append(TestChannelAddress(k) + 8);
+        }
+    }
+
+    // Model code and identification, the identification last character first; the
+    // caption follows the model of the settings.
+    void Model() {
+        const int model = keys_.Number("modelinfo");
+        data_[0] = data_[1] = 0x00;
+        data_[2] = Low8(static_cast<int>(ModelCode(static_cast<unsigned>(model))));
+        c_.Panel.UpdateCaption(model);
+        const char* identification = model < 2 ? "P7264" : "P8264";
+        for (int i = 0; i < 5; ++i) data_[7 - i] = static_cast<unsigned char>(identification[i]);
+        Append(kModelBlock);
+    }
+
+    void TuningValues() {
+        for (const TuningBlock& block : kTuningBlocks) {
+            std::memset(data_, 0x00, sizeof data_);
+            for (const TuningByte& t : block.bytes) {
+                const unsigned char value = tuning_.Byte(t.key);
+                data_[t.byte] = t.inverted ? static_cast<unsigned char>(0xFF - value) : value;
+            }
+            Append(block.address);
+        }
+    }
+
+    // The scan settings and the scan flags of the 16 channels.
+    void Scan() {
+        std::memset(data_, 0xFF, sizeof data_);
+        data_[0] = keys_.Byte("Manner");
+        const AnsiString priority = keys_.Text("Priority", "0");
+        data_[1] = priority == "FF" ? 0xFF : Low8(StrToIntDef(priority, 0));
+        data_[2] = keys_.Byte("RevertChnl");
+        data_[3] = keys_.Byte(kScanTimeKeys[0]);
+        data_[4] = keys_.Byte(kScanTimeKeys[1]);
+        Append(kScanBlock);
+        for (int bank = 0; bank < 2; ++bank) {
+            for (int i = 0; i < kLookupLength; ++i) data_[i] = keys_.Byte(Indexed("Channel", 8 * bank + i));
+            Append(kScanFlagBlocks[bank]);
+        }
+    }
+
+    void CustomBand() {
+        FreqTextToBcd(ReadCustomModel(c_.Library, "MinFreq"), 4, data_);
+        FreqTextToBcd(ReadCustomModel(c_.Library, "MaxFreq"), 4, data_ + 4);
+        Append(kBandBlock);
+        std::memset(data_, 0xFF, sizeof data_);
+        FreqTextToBcd(ReadCustomModel(c_.Library, "MidFreq"), 2, data_);
+        data_[4] = ReadCustomModel(c_.Library, "Shake").Pos("1") > 0 ? 0x01 : 0x00;
+        Append(kMidFreqBlock);
+    }
+
+private:
+    void Append(int address) { AppendRecord(c_.Memory, kRecordLetter, address, data_); }
+
+    const TCodecContext& c_;
+    const KeyReader keys_, tuning_;
+    unsigned char data_[kLookupLength] = {};
+};
+
+// The decoder, one record group at a time; each writes its keys only when its records are
+// in ReplyBuffer.
+class SettingsDecoder {
+public:
+    SettingsDecoder(const TCodecContext& c, TIniFile& ini) : c_(c), ini_(ini) {}
+
+    bool SettingsBytes() {
+        if (!Find(kSettingsBlock)) return false;
+        Write("BatterySave", Flag(d_[0] & kBatterySave));
+        Write("Beeptone", Flag(d_[0] & kBeepTone));
+        Write("SpuelchLevel", Number(d_[1]));
+        Write("keyassign", Number(d_[2] <= 3 ? d_[2] : 0));
+        Write("Timeouttimer", Number(FFAsZero(d_[3])));
+        const bool switchLocked = !(d_[4] & kPowerSwitchAllowed);
+        Write("HLPowerCtrl", Flag(switchLocked));
+        Write("HLPower", Flag(d_[4] & kAllHighPower));
+        const int power = (d_[4] & kAllHighPower) ? 0 : (d_[4] & kPowerPerChannel) ? 2 : 1;
+        for (int i = 0; i < 3; ++i) Write(kTimeOutKeys[i], Number(FFAsZero(d_[5 + i])));
+        c_.Panel.ApplyPowerControls(switchLocked, power);
+        return true;
+    }
+
+    void Model() {
+        if (!Find(kModelBlock)) return;
+        c_.Memory.ModelIndex = static_cast<int>(ModelIndexFromCode(d_[2]));
+        Write("modelinfo", Number(c_.Memory.ModelIndex));
+    }
+
+    // False when the first record of a test channel is missing; its keys stay then. The
+    // bandwidth comes from the grid when it has used channels, else from the first test
+    // channel that has a second record.
+    bool TestChannels() {
+        bool complete = true, bandwidthGiven = false;
+        TRadioMemory& m = c_.Memory;
+        for (int k = 1; k <= kTestChannelCount; ++k) {
+            const int address = TestChannelAddress(k);
+            if (!Find(address)) {
+                complete = false;
+                continue;
+            }
+            Write(Indexed("RecvFreq", k), d_[0] == 0xFF ? AnsiString() : FormatFreq(d_));
+            Write(Indexed("SendFreq", k), d_[4] == 0xFF ? AnsiString() : FormatFreq(d_ + 4));
+            if (m.UsedChannelCount == 0) {
+                if (bandwidthGiven || !Find(address + 8)) continue;
+                m.WideNarrowIndex = (d_[4] & kTestChannelNarrow) ? 1 : 0;
+                bandwidthGiven = true;
+            }
+            c_.Panel.SetWideNarrowItemIndex(m.WideNarrowIndex);
+            Write("WideNarrow", Number(m.WideNarrowIndex));
+        }
+        return complete;
+    }
+
+    void Scan() {
+        if (!Find(kScanBlock)) return;
+        c_.Memory.LastScanManner = d_[0] < 3 ? d_[0] : 0;
+        Write("Manner", Number(c_.Memory.LastScanManner));
+        const AnsiString priority = Number(d_[1] == 0xFF || d_[1] > 16 ? 0 : d_[1]);
+        Write("Priority", priority);
+        c_.Panel.SelectPriority(priority);
+        Write("RevertChnl", Number(d_[2] == 0xFF ? -1 : d_[2]));
+        for (int i = 0; i < 2; ++i) {
+            const unsigned char b = d_[3 + i];
+            Write(kScanTimeKeys[i], Number(b >= 1 && b <= 10 ? b : -1));
+        }
+    }
+
+    void ScanFlags() {
+        for (int bank = 0; bank < 2; ++bank) {
+            if (!Find(kScanFlagBlocks[bank])) continue;
+            for (int i = 0; i < kLookupLength; ++i) Write(Indexed("Channel", 8 * bank + i), Flag(d_[i] == 1));
+        }
+    }
+
+    void CustomBand() {
+        if (Find(kBandBlock)) {
+            WriteCustomModel(c_.Library, "MinFreq", FormatFreq(d_));
+            WriteCustomModel(c_.Library, "MaxFreq", FormatFreq(d_ + 4));
+        }
+        if (Find(kMidFreqBlock)) {
+            WriteCustomModel(c_.Library, "MidFreq", ByteHex(d_[1]) + "." + ByteHex(d_[0]));
+            WriteCustomModel(c_.Library, "Shake", Flag(d_[4] == 0x01));
+        }
+    }
+
+private:
+    // Looks the record up and keeps its data bytes in d_.
+    bool Find(int address) {
+        if (!LookupReply(c_.Memory, c_.Library, address)) return false;
+        std::memcpy(d_, FoundData(c_.Memory), sizeof d_);
+        return true;
+    }
+    void Write(const AnsiString& key, const AnsiString& value) { ini_.WriteString(kDefault, key, value); }
+
+    const TCodecContext& c_;
+    TIniFile& ini_;
+    unsigned char d_[kLookupLength] = {};
+};
+
 }  // namespace
 
 AnsiString TSettingsCodec::CurrentSetName() const { return c_.Host.ResourceDir() + "CurrentSet.ini"; }
 
-AnsiString TSettingsCodec::ReadCustomModel(const char* key) const {
-    char value[kCustomValueSize] = {};
-    c_.Library.R_WIniFile(kConfigName, kCustomModel, key, value, 0, kCustomValueSize);
-    return AnsiString(value, static_cast<int>(strnlen(value, sizeof value)));  // a longer value comes cut
-}
-
-void TSettingsCodec::WriteCustomModel(const char* key, const AnsiString& value) const {
-    std::string buffer = value.str();
-    c_.Library.R_WIniFile(kConfigName, kCustomModel, key, buffer.data(), 1, static_cast<int>(buffer.size() + 1));
-}
-
 void TSettingsCodec::EncodeSettings() {
     TIniFile ini(CurrentSetName());
-    const KeyReader keys(ini, kDefault);
-    TRadioMemory& m = c_.Memory;
-    unsigned char data[kLookupLength];
-
-    // Settings bytes.
-    data[0] = 0xFF;
-    if (keys.Number("Beeptone") == 0) data[0] &= ~kBeepTone;
-    if (keys.Number("BatterySave") == 0) data[0] &= ~kBatterySave;
-    data[1] = keys.Byte("SpuelchLevel");
-    data[2] = keys.Byte("keyassign");
-    data[3] = keys.Byte("Timeouttimer");
-    const int power = c_.Panel.HpowerItemIndex();
-    data[4] = keys.Number("HLPowerCtrl", "1") == 1 ? 0x00 : kPowerSwitchAllowed;
-    if (power == 0) data[4] |= kAllHighPower;
-    if (power == 2) data[4] |= kPowerPerChannel;
-    for (int i = 0; i < 3; ++i) data[5 + i] = ZeroAsFF(Low8(keys.StrictNumber(kTimeOutKeys[i])));
-    AppendRecord(m, kRecordLetter, kSettingsBlock, data);
-
-    // Test channels: frequencies in the first record, the bandwidth in the second.
-    for (int k = 1; k <= kTestChannelCount; ++k) {
-        const AnsiString receive = keys.Text(Indexed("RecvFreq", k)), send = keys.Text(Indexed("SendFreq", k));
-        std::memset(data, 0xFF, sizeof data);
-        if (!receive.IsEmpty()) FreqTextToBcd(receive, 4, data);
-        if (!receive.IsEmpty() && !send.IsEmpty()) FreqTextToBcd(send, 4, data + 4);
-        AppendRecord(m, kRecordLetter, TestChannelAddress(k), data);
-        std::memset(data, 0xFF, sizeof data);
-        if (m.WideNarrowIndex == 0) data[4] = 0xFB;
-        AppendRecord(m, kRecordLetter, TestChannelAddress(k) + 8, data);
-    }
-
-    // Model code and identification, the identification last character first.
-    const int model = keys.Number("modelinfo");
-    data[0] = data[1] = 0x00;
-    data[2] = Low8(static_cast<int>(ModelCode(static_cast<unsigned>(model))));
-    c_.Panel.UpdateCaption(model);
-    const char* identification = model < 2 ? "P7264" : "P8264";
-    for (int i = 0; i < 5; ++i) data[7 - i] = static_cast<unsigned char>(identification[i]);
-    AppendRecord(m, kRecordLetter, kModelBlock, data);
-
-    // Tuning values.
-    const KeyReader tuning(ini, kTuningItem);
-    for (const TuningBlock& block : kTuningBlocks) {
-        std::memset(data, 0x00, sizeof data);
-        for (const TuningByte& t : block.bytes) {
-            unsigned char value = tuning.Byte(t.key);
-            data[t.byte] = t.inverted ? static_cast<unsigned char>(0xFF - value) : value;
-        }
-        AppendRecord(m, kRecordLetter, block.address, data);
-    }
-
-    // Scan settings and the scan flags of the 16 channels.
-    std::memset(data, 0xFF, sizeof data);
-    data[0] = keys.Byte("Manner");
-    const AnsiString priority = keys.Text("Priority", "0");
-    data[1] = priority == "FF" ? 0xFF : Low8(StrToIntDef(priority, 0));
-    data[2] = keys.Byte("RevertChnl");
-    data[3] = keys.Byte(kScanTimeKeys[0]);
-    data[4] = keys.Byte(kScanTimeKeys[1]);
-    AppendRecord(m, kRecordLetter, kScanBlock, data);
-    for (int bank = 0; bank < 2; ++bank) {
-        for (int i = 0; i < kLookupLength; ++i) data[i] = keys.Byte(Indexed("Channel", 8 * bank + i));
-        AppendRecord(m, kRecordLetter, kScanFlagBlocks[bank], data);
-    }
-
-    // The custom band.
-    FreqTextToBcd(ReadCustomModel("MinFreq"), 4, data);
-    FreqTextToBcd(ReadCustomModel("MaxFreq"), 4, data + 4);
-    AppendRecord(m, kRecordLetter, kBandBlock, data);
-    std::memset(data, 0xFF, sizeof data);
-    FreqTextToBcd(ReadCustomModel("MidFreq"), 2, data);
-    data[4] = ReadCustomModel("Shake").Pos("1") > 0 ? 0x01 : 0x00;
-    AppendRecord(m, kRecordLetter, kMidFreqBlock, data);
-
+    SettingsEncoder encode(c_, ini);
+    encode.SettingsBytes();
+    encode.TestChannels();
+    encode.Model();
+    encode.TuningValues();
+    encode.Scan();
+    encode.CustomBand();
     // The image ends in five zero bytes; it was cleared before the build.
+    TRadioMemory& m = c_.Memory;
     if (m.ImageLength <= kBufferSize - kTrailingZeros) m.ImageLength += kTrailingZeros;
     c_.Host.ShowStatus(c_.Host.PickText("Ready.", "完成."));
 }
 
 int TSettingsCodec::DecodeSettings() {
-    TIniFile ini(CurrentSetName());
-    TRadioMemory& m = c_.Memory;
-    auto write = [&](const AnsiString& key, const AnsiString& value) { ini.WriteString(kDefault, key, value); };
-    auto found = [&](int address) { return LookupReply(m, c_.Library, address); };
-    unsigned char d[kLookupLength];
-    auto take = [&] { std::memcpy(d, FoundData(m), sizeof d); };
     int result = 0;
-
-    if (!found(kSettingsBlock)) {
-        result = 1;
-    } else {
-        take();
-        write("BatterySave", Flag(d[0] & kBatterySave));
-        write("Beeptone", Flag(d[0] & kBeepTone));
-        write("SpuelchLevel", Number(d[1]));
-        write("keyassign", Number(d[2] <= 3 ? d[2] : 0));
-        write("Timeouttimer", Number(FFAsZero(d[3])));
-        write("HLPowerCtrl", Flag(!(d[4] & kPowerSwitchAllowed)));
-        write("HLPower", Flag(d[4] & kAllHighPower));
-        const int power = (d[4] & kAllHighPower) ? 0 : (d[4] & kPowerPerChannel) ? 2 : 1;
-        for (int i = 0; i < 3; ++i) write(kTimeOutKeys[i], Number(FFAsZero(d[5 + i])));
-        c_.Panel.ApplyPowerControls(!(d[4] & kPowerSwitchAllowed), power);
-
-        if (found(kModelBlock)) {
-            m.ModelIndex = static_cast<int>(ModelIndexFromCode(FoundData(m)[2]));
-            write("modelinfo", Number(m.ModelIndex));
+    {
+        TIniFile ini(CurrentSetName());
+        SettingsDecoder decode(c_, ini);
+        if (!decode.SettingsBytes()) {
+            result = 1;  // nothing else of ReplyBuffer is decoded
+        } else {
+            decode.Model();
+            if (!decode.TestChannels()) result = 1;
+            decode.Scan();
+            decode.ScanFlags();
+            decode.CustomBand();
+            c_.Panel.UpdateBandLimits();
+            c_.Panel.UpdateCaption(c_.Memory.ModelIndex);
         }
-
-        bool bandwidthGiven = false;
-        for (int k = 1; k <= kTestChannelCount; ++k) {
-            const int address = TestChannelAddress(k);
-            if (!found(address)) {
-                result = 1;
-                continue;
-            }
-            take();
-            write(Indexed("RecvFreq", k), d[0] == 0xFF ? AnsiString() : FormatFreq(d));
-            write(Indexed("SendFreq", k), d[4] == 0xFF ? AnsiString() : FormatFreq(d + 4));
-            if (m.UsedChannelCount == 0) {
-                if (bandwidthGiven || !found(address + 8)) continue;
-                m.WideNarrowIndex = (FoundData(m)[4] & kTestChannelNarrow) ? 1 : 0;
-                bandwidthGiven = true;
-            }
-            c_.Panel.SetWideNarrowItemIndex(m.WideNarrowIndex);
-            write("WideNarrow", Number(m.WideNarrowIndex));
-        }
-
-        if (found(kScanBlock)) {
-            take();
-            m.LastScanManner = d[0] < 3 ? d[0] : 0;
-            write("Manner", Number(m.LastScanManner));
-            const AnsiString priority = Number(d[1] == 0xFF || d[1] > 16 ? 0 : d[1]);
-            write("Priority", priority);
-            c_.Panel.SelectPriority(priority);
-            write("RevertChnl", Number(d[2] == 0xFF ? -1 : d[2]));
-            for (int i = 0; i < 2; ++i) {
-                const unsigned char b = d[3 + i];
-                write(kScanTimeKeys[i], Number(b >= 1 && b <= 10 ? b : -1));
-            }
-        }
-
-        for (int bank = 0; bank < 2; ++bank) {
-            if (!found(kScanFlagBlocks[bank])) continue;
-            take();
-            for (int i = 0; i < kLookupLength; ++i) write(Indexed("Channel", 8 * bank + i), Flag(d[i] == 1));
-        }
-
-        if (found(kBandBlock)) {
-            take();
-            WriteCustomModel("MinFreq", FormatFreq(d));
-            WriteCustomModel("MaxFreq", FormatFreq(d + 4));
-        }
-        if (found(kMidFreqBlock)) {
-            take();
-            WriteCustomModel("MidFreq", ByteHex(d[1]) + "." + ByteHex(d[0]));
-            WriteCustomModel("Shake", Flag(d[4] == 0x01));
-        }
-        c_.Panel.UpdateBandLimits();
-        c_.Panel.UpdateCaption(m.ModelIndex);
     }
-
     DecodeTuningItems();
     c_.Panel.LoadSettingsToControls();
     c_.Panel.LoadScanSettings();

@@ -21,8 +21,6 @@ public:
 
 private:
     AnsiString CurrentSetName() const;
-    AnsiString ReadCustomModel(const char* key) const;
-    void WriteCustomModel(const char* key, const AnsiString& value) const;
 
     TCodecContext c_;
 };
