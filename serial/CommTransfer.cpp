@@ -52,8 +52,15 @@ void TComm::SendString(const unsigned char* data, unsigned long len) {
     // Every chunk is sent while data remains, whether or not OnPortClosed is bound.
     for (unsigned long pos = 0; pos < len;) {
         const unsigned long n = std::min<unsigned long>(outBuffSize_, len - pos);
-        std::memcpy(sendBuffer_.data(), data + pos, n);
-        if (WritePort(n) < n) {
+        unsigned long written;
+        {
+            // Filling the one send buffer and writing it are one step, so writers on other
+            // threads cannot overwrite a chunk before it has gone out.
+            std::lock_guard lock(sendMutex_);
+            std::memcpy(sendBuffer_.data(), data + pos, n);
+            written = WritePort(n);
+        }
+        if (written < n) {
             ClosePort();  // a short write: "Failed to write data", and the port closes
             return;
         }
@@ -69,9 +76,14 @@ void TComm::SendFile(const unsigned char* fileName, unsigned long) {
     if (!file) throw mExcept("File name or path is wrong!");
     Raise(OnBeforeSendFile);
     for (;;) {
-        const std::size_t n = std::fread(sendBuffer_.data(), 1, outBuffSize_ - 1, file.get());
-        if (n == 0) break;
-        if (WritePort(n) < n) throw mExcept("Failed to write data");
+        std::size_t n, written;
+        {
+            std::lock_guard lock(sendMutex_);
+            n = std::fread(sendBuffer_.data(), 1, outBuffSize_ - 1, file.get());
+            if (n == 0) break;
+            written = WritePort(n);
+        }
+        if (written < n) throw mExcept("Failed to write data");
         Pause(FlowCtrl->WriteInterval);
     }
     Raise(OnAfterSendFile);

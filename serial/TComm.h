@@ -101,6 +101,7 @@ private:
     OVERLAPPED readOverlapped_{};
     OVERLAPPED writeOverlapped_{};  // its event is the write gate
     std::mutex gateMutex_;          // makes waiting for the gate and resetting it one step
+    std::mutex sendMutex_;          // makes filling the send buffer and writing it one step
     std::mutex threadsMutex_;
     std::unique_ptr<TThrdReadPort> reader_;
     std::vector<std::unique_ptr<TThrdWritePort>> writers_;
