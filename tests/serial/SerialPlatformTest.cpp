@@ -282,6 +282,26 @@ TEST_F(PtyPort, BytesBothWaysUnchangedIncludingMarkLikeSequences) {
     CloseHandle(h);
 }
 
+TEST_F(PtyPort, AWriteIsFollowedByTransmitQueueEmpty) {
+    HANDLE h = OpenPort("COM5");
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(SetCommMask(h, EV_TXEMPTY | EV_RXCHAR));
+    const BYTE frame[] = {0x02};
+    DWORD n = 0;
+    ASSERT_TRUE(WriteFile(h, frame, 1, &n, nullptr));
+    OVERLAPPED ov{};
+    ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    DWORD mask = 0;
+    const auto start = Clock::now();
+    if (!WaitCommEvent(h, &mask, &ov)) {
+        ASSERT_TRUE(GetOverlappedResult(h, &ov, &n, TRUE));
+    }
+    EXPECT_EQ(mask, static_cast<DWORD>(EV_TXEMPTY));
+    EXPECT_LT(Clock::now() - start, 500ms);
+    CloseHandle(ov.hEvent);
+    CloseHandle(h);
+}
+
 TEST_F(PtyPort, FarEndGoneFailsWritesInsteadOfHanging) {
     HANDLE h = OpenPort("COM5");
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
