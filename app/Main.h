@@ -10,6 +10,7 @@
 // behaviour comes with the clone protocol, data files, grid and dialog units).
 #include <cstdio>
 
+#include "MainCodecLink.h"
 #include "Ostrel.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Buttons.h"
@@ -91,14 +92,18 @@ public:
     TLabel* lblDelaytime = nullptr;
     TComboBox* cbxDelayTime = nullptr;
 
+    // The radio buffers and the fields the memory codecs share with this window; the
+    // fields of the same names below refer into it.
+    codec::TRadioMemory Memory;
+
     // ---- fields, in declaration order ----
     char DecimalChar = 0;
     int AskBeforeExit = 0;
     int DataRead = 0;
     int ScanChannelCount = 0;
-    int ModelIndex = 0;
-    int LastScanManner = 0;
-    int LookupLength = 0;
+    int& ModelIndex = Memory.ModelIndex;
+    int& LastScanManner = Memory.LastScanManner;
+    int& LookupLength = Memory.LookupLength;
     int HandshakeInProgress = 0;
     double BandMin = 0;
     double BandMax = 0;
@@ -116,21 +121,21 @@ public:
     int ExpectReply = 0;
     int ChannelCount = 0;
     int TuningNarrowItem = 0;
-    int HeaderLength = 0;
-    int ReplyCount = 0;
-    int ImageLength = 0;
-    int WideNarrowIndex = 0;
+    int& HeaderLength = Memory.HeaderLength;
+    int& ReplyCount = Memory.ReplyCount;
+    int& ImageLength = Memory.ImageLength;
+    int& WideNarrowIndex = Memory.WideNarrowIndex;
     int TestModeActive = 0;
     int TuningItemStored = 0;
     int ModelChanging = 0;
     int AccessLevel = 0;
     int BlockAddress = 0;
-    unsigned char FrameHeader[4] = {};
-    unsigned char FrameBuffer[12] = {};
-    unsigned char MemoryImage[4096] = {};
-    unsigned char ReplyBuffer[4096] = {};
+    unsigned char (&FrameHeader)[codec::kHeaderLength] = Memory.FrameHeader;
+    unsigned char (&FrameBuffer)[codec::kRecordSize] = Memory.FrameBuffer;
+    unsigned char (&MemoryImage)[codec::kBufferSize] = Memory.MemoryImage;
+    unsigned char (&ReplyBuffer)[codec::kBufferSize] = Memory.ReplyBuffer;
     int Language = 0;
-    int UsedChannelCount = 0;
+    int& UsedChannelCount = Memory.UsedChannelCount;
     unsigned char TestCommandArea[8] = {};
     HMODULE LibraryHandle = nullptr;
     DQTFormatFn DQTFormat = nullptr;
@@ -139,6 +144,7 @@ public:
     CharRangeFn CharRange = nullptr;
     GetDecimalFn GetDecimal = nullptr;
     S2DoubleFn S2Double = nullptr;
+    TMainCodecLink CodecLink{*this};  // the grid, panel and frame as the codecs see them
 
     explicit TfrmMain(TComponent* Owner);
     ~TfrmMain() override;
@@ -198,23 +204,43 @@ public:
     // The row's nine cells, in column order (row 0 to 15).
     TEdit** RowCells(int row) { return &GridCells[kGridColumns * row]; }
 
-    // ---- filled in by the pieces that own them (MainPending.cpp) ----
-    // Clone protocol.
+    // ---- clone protocol (MainClone.cpp) ----
+    int SendAndWait(const unsigned char* frame, int length);  // 0 success, 1 failure
+    int EnterProgramMode();
+    int ReadRadioId();
+    int ReadFromRadio();
     void tbReadPhoneClick(TObject* Sender);
+    int CheckRadioModel();  // 0 same model, 1 another, 2 no handshake, 3 no identification
+    int WriteToRadio();
     void tbWriteClick(TObject* Sender);
-    void WriteToRadio();
     void Comm1Receive(TComm* Sender);
+    void AppendReceived();
     void Comm1PortOpened(TComm* Sender);
     void Comm1PortClosed(TComm* Sender);
     void Memo1DblClick(TObject* Sender);
-    // Data files.
+    void Delay(int ms);
+
+    // ---- memory codecs (MainCodecLink.cpp) ----
+    int BuildMemoryImage();
+    void RefreshChannelGrid();
+    int DecodeSettings();
+    void DecodeTuningItems();
+    void SetStatusText(int panel, const AnsiString& text);
+
+    // ---- data files (MainDataFiles.cpp) ----
     void tbNewClick(TObject* Sender);
     void tbSaveClick(TObject* Sender);
     void tbOpenClick(TObject* Sender);
-    void SaveAs();
+    void SaveAs();  // the data module's A1Click
+    void SaveDataFile(const AnsiString& fileName);
     int NewData();  // 0 when the data was cleared, 1 when the user declined
-    // Channel grid and settings panel.
+
+    // ---- channel grid and settings panel (MainChannelGrid.cpp, MainPanel.cpp) ----
     void EditChannelRow(int row, TEdit** cells);
+    void SetRowColors(TEdit** cells, TColor textColor, TColor backgroundColor);
+    void RefreshWideNarrow();
+    void RebuildPriorityList();
+    void LoadScanSettings();
     void MoveGridFocus(WORD key);
     void UpdateScanControls();
     void Edit7Change(TObject* Sender);
@@ -233,6 +259,8 @@ public:
     void cbxRevertChange(TObject* Sender);
     void cbxTXDWellChange(TObject* Sender);
     void cbxDelayTimeChange(TObject* Sender);
+
+    // ---- filled in by the pieces that own them (MainPending.cpp) ----
     // Custom band dialog (run by ChangeModelType for the custom model).
     void ShowCustomModelDialog();
     // Test and alignment mode.
@@ -252,6 +280,25 @@ private:
     void SetGridHeadings();
     void PlaceGridHeadings();
     void SetHints();
+
+    // The clone protocol's parts (MainClone.cpp).
+    void LogLine(const AnsiString& prefix, const unsigned char* bytes, int length);
+    void SendWakeByte();
+    void RepeatHandshake();
+    void SetBlockFrame(unsigned char letter, int address);
+    int ReadAllBlocks();
+    int WriteAllBlocks();
+    void LeaveProgramMode();
+    // Data files, grid and panel (MainDataFiles.cpp, MainChannelGrid.cpp, MainPanel.cpp).
+    void ShowFileName();
+    bool RowUsed(int row);
+    bool RowScanned(int row);
+    AnsiString WideNarrowText(int narrowTag) const;
+    void MirrorPowerLock();
+    void WriteCurrentSetting(const AnsiString& key, const AnsiString& value);
+    void WriteComboSetting(TComboBox* combo, const AnsiString& key, int offset);
+    void RefillRevertList();
+    void DropPriorityRevertEntries();
 };
 
 extern TfrmMain* frmMain;

@@ -1,0 +1,365 @@
+// The clone protocol, the main window's side: the one sender of every frame to the radio,
+// the programming handshake, the identification, the read and write commands with the
+// model check, the collection of the radio's replies, the communication log and the port's
+// opened and closed events.
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "Main.h"
+#include "codec/ModelCodes.h"
+#include "codec/RecordLookup.h"
+#include "serial/TComm.h"
+#include "vcl/gui/Dialogs.h"
+#include "win32/Serial.h"
+
+namespace {
+
+constexpr unsigned char kWake = 0x02;  // also asks for the identification once programming
+constexpr unsigned char kAck = 0x06;
+constexpr unsigned char kReadLetter = 'R';
+constexpr unsigned char kWriteLetter = 'W';
+constexpr unsigned char kEnd = 'E';
+constexpr unsigned char kSignalling = 'S';  // a test frame
+constexpr unsigned char kProgram[] = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
+constexpr unsigned char kIdentificationMark = 'P';
+
+constexpr int kHandshakeAttempts = 3;
+constexpr int kWakePauseMs = 150;
+constexpr int kIdentificationLength = 8;
+constexpr int kModelCodeOffset = 5;  // from the 'P' of the identification
+constexpr int kBlockLength = 8;
+constexpr int kRecordLength = codec::kRecordSize;
+constexpr int kReadBlocks = 128;     // 0x000 .. 0x3F8
+constexpr int kWriteBlocks = 123;    // 0x000 .. 0x3D0
+constexpr int kWriteProgressMax = 125;
+
+// config.ini values that would make a frame repeat or pause without end take the defaults.
+constexpr int kDefaultReadTryTimes = 3;
+constexpr int kDefaultWaitInterval = 35;
+
+bool HoldsAck(const unsigned char* bytes, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        if (bytes[i] == kAck) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TfrmMain::Delay(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void TfrmMain::LogLine(const AnsiString& prefix, const unsigned char* bytes, int length) {
+    if (Memo1->Visible) Memo1->Lines->Add(prefix + TComm::Char2Hex(bytes, static_cast<unsigned long>(length)));
+}
+
+// The wake byte sent ahead of a repeated "PROGRAM", and of the handshake repeated after
+// "Try again?": it gets no answer that counts.
+void TfrmMain::SendWakeByte() {
+    LogLine("S:", &kWake, 1);
+    ExpectReply = 0;
+    Comm1->Send(&kWake, 1, 0);
+    Delay(kWakePauseMs);
+    ExpectReply = 1;
+}
+
+// The programming handshake once more, its answers not examined (after "Try again?").
+void TfrmMain::RepeatHandshake() {
+    SendWakeByte();
+    ExpectedReplyLength = 1;
+    const unsigned char wake = kWake, ack = kAck;
+    const struct {
+        const unsigned char* bytes;
+        unsigned long length;
+    } frames[] = {{kProgram, sizeof kProgram}, {&wake, 1}, {&ack, 1}};
+    for (const auto& frame : frames) {
+        Comm1->Send(frame.bytes, frame.length, 0);
+        Delay(WaitInterval);
+        Comm1->WaitPort();
+    }
+}
+
+int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
+    if (ReadTryTimes < 0) ReadTryTimes = kDefaultReadTryTimes;
+    if (WaitInterval < 0) WaitInterval = kDefaultWaitInterval;
+    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
+        ShowMsg("Failed to open port!", "打开端口失败！");
+        return 1;
+    }
+    int tries = ReadTryTimes;
+    const int start = ReplyCount;
+    for (;;) {
+        if (tries == 0) return 0;
+        if (tries < ReadTryTimes && HandshakeInProgress == 1) SendWakeByte();
+        --tries;
+        LogLine("S:", frame, length);
+        Comm1->Send(frame, static_cast<unsigned long>(length), 0);
+        Delay(frame[0] == kAck ? WaitInterval / 4 : WaitInterval);
+        Comm1->WaitPort();
+
+        if (ExpectReply != 0 && ReplyCount - start < ExpectedReplyLength) {
+            if (tries > 0) {
+                Delay(WaitInterval);
+                if (TestModeActive == 1 && frame[0] == kSignalling) {
+                    // A signalling frame counts as sent; the platform bounds this wait.
+                    Comm1->WaitPort();
+                    return 0;
+                }
+                continue;
+            }
+            if (MessageDlg(PickText("Communication failed!Try again?", "通信失败！重试吗？"), mtConfirmation, mbYesNo,
+                           0) != mrYes) {
+                return 1;
+            }
+            if (TestModeActive == 0) RepeatHandshake();
+            ReplyCount = start;
+            tries = ReadTryTimes;
+            if (frame[0] == kAck) return 0;  // the repeated handshake has just sent one
+            continue;
+        }
+        if (ExpectedReplyLength == 1 && frame[0] == kWriteLetter) {
+            if (HoldsAck(ReplyBuffer, start, ReplyCount)) return 0;
+            if (tries == 0) return 1;
+            ReplyCount = start;  // the block is sent again
+            continue;
+        }
+        return 0;
+    }
+}
+
+int TfrmMain::EnterProgramMode() {
+    const int start = ReplyCount;
+    ExpectedReplyLength = 1;
+    HandshakeInProgress = 1;
+    for (int attempt = 0; attempt < kHandshakeAttempts; ++attempt) {
+        ExpectReply = 0;
+        if (SendAndWait(&kWake, 1) == 1) return 1;
+        Delay(kWakePauseMs);
+        ExpectReply = 1;
+        if (SendAndWait(kProgram, sizeof kProgram) == 1) return 1;
+        if (HoldsAck(ReplyBuffer, start, ReplyCount)) {
+            HandshakeInProgress = 0;
+            return 0;
+        }
+    }
+    HandshakeInProgress = 0;
+    return 1;
+}
+
+int TfrmMain::ReadRadioId() {
+    ExpectReply = 1;
+    const int start = ReplyCount;
+    ExpectedReplyLength = kIdentificationLength;
+    if (SendAndWait(&kWake, 1) == 1) return 1;
+    if (ReplyCount - start < kIdentificationLength) return 1;
+    for (int i = start; i < start + kIdentificationLength; ++i) {
+        if (ReplyBuffer[i] == kIdentificationMark) return 0;
+    }
+    ShowMsg("Wrong data readed!", "读到的数据错误！");
+    return 1;
+}
+
+// Puts the block command's header into FrameBuffer: letter, address high, address low, 8.
+void TfrmMain::SetBlockFrame(unsigned char letter, int address) {
+    BlockAddress = address;
+    FrameBuffer[0] = letter;
+    FrameBuffer[1] = static_cast<unsigned char>((address >> 8) & 0xFF);
+    FrameBuffer[2] = static_cast<unsigned char>(address & 0xFF);
+    FrameBuffer[3] = kBlockLength;
+}
+
+// The 128 blocks, each read and acknowledged; ReplyBuffer holds the answers afterwards.
+int TfrmMain::ReadAllBlocks() {
+    const unsigned char templateHeader[] = {kReadLetter, 0, kBlockLength, 0};
+    std::memcpy(FrameHeader, templateHeader, sizeof FrameHeader);
+    ExpectReply = 1;
+    ReplyCount = 0;
+    ProgressBar1->Visible = true;
+    ProgressBar1->Max = kReadBlocks;
+    HeaderLength = 4;
+    for (int block = 0; block < kReadBlocks; ++block) {
+        ProgressBar1->Position = block + 1;
+        SetBlockFrame(kReadLetter, block * kBlockLength);
+        ExpectedReplyLength = kRecordLength;
+        if (SendAndWait(FrameBuffer, HeaderLength) == 1) return 1;
+        ExpectedReplyLength = 1;
+        if (SendAndWait(&kAck, 1) == 1) return 1;
+    }
+    return 0;
+}
+
+void TfrmMain::LeaveProgramMode() {
+    ExpectReply = 0;
+    SendAndWait(&kAck, 1);
+    SendAndWait(&kEnd, 1);
+}
+
+int TfrmMain::ReadFromRadio() {
+    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
+        ShowMsg("Failed to open port!", "打开端口失败！");
+        return 1;
+    }
+    try {
+        SetStatusText(0, PickText("Reading...", "正在读..."));
+        Repaint();
+        bool failed = EnterProgramMode() == 1 || ReadRadioId() == 1;
+        if (!failed) {
+            ExpectedReplyLength = 1;
+            SendAndWait(&kAck, 1);
+            failed = ReadAllBlocks() == 1;
+            if (!failed) LeaveProgramMode();  // a failed read leaves the radio as it is
+        }
+        ProgressBar1->Visible = false;
+        if (failed) {
+            MessageDlg(Language != 0 ? "读数据失败！" : "Reading Failed!", mtError, TMsgDlgButtons{mbOK}, 0);
+            SetStatusText(0, PickText("Reading Failed!", "读数据失败！"));
+            ReplyCount = 0;
+            return 1;
+        }
+        DataRead = 1;
+        SetStatusText(0, PickText("Reading Completed", "读数据成功！"));
+        return 0;
+    } catch (const Exception&) {
+        return 1;
+    }
+}
+
+void TfrmMain::tbReadPhoneClick(TObject*) {
+    if (MessageDlg(PickText("Are you sure you want to read data from Radio?", "您确认要读数据？"), mtConfirmation,
+                   mbYesNo, 0) != mrYes) {
+        return;
+    }
+    ToolBar1->Show();
+    ToolBar1->Repaint();
+    if (ReadFromRadio() == 1) return;
+    RefreshChannelGrid();
+    if (DecodeSettings() != 0) ShowMsg("Failed to save config !", "保存设置时失败！");
+}
+
+int TfrmMain::CheckRadioModel() {
+    std::memset(ReplyBuffer, 0, sizeof ReplyBuffer);
+    ReplyCount = 0;
+    int result = 0;
+    if (EnterProgramMode() == 1) {
+        result = 2;
+    } else if (ReadRadioId() == 1) {
+        result = 3;
+    } else {
+        ExpectedReplyLength = 1;
+        SendAndWait(&kAck, 1);
+        const unsigned code = codec::ModelCode(static_cast<unsigned>(CbModelType->ItemIndex));
+        result = 1;
+        for (int i = 0; i <= ReplyCount - 6; ++i) {
+            if (ReplyBuffer[i] == kIdentificationMark && ReplyBuffer[i + kModelCodeOffset] == code) {
+                result = 0;
+                break;
+            }
+        }
+    }
+    std::memset(ReplyBuffer, 0, sizeof ReplyBuffer);
+    ReplyCount = 0;
+    return result;  // the radio stays in programming mode for the writes
+}
+
+// The 123 blocks from the image; a block the image has no record of goes as eight FF.
+int TfrmMain::WriteAllBlocks() {
+    const unsigned char templateHeader[] = {kWriteLetter, 0, kBlockLength, 0};
+    std::memcpy(FrameHeader, templateHeader, sizeof FrameHeader);
+    ExpectReply = 1;
+    ReplyCount = 0;
+    ProgressBar1->Visible = true;
+    ProgressBar1->Max = kWriteProgressMax;
+    HeaderLength = 4;
+    Repaint();
+    for (int block = 0; block < kWriteBlocks; ++block) {
+        ProgressBar1->Position = block + 1;
+        const int address = block * kBlockLength;
+        SetBlockFrame(kWriteLetter, address);
+        if (!codec::LookupRecord(Memory, CodecLink.Library(), MemoryImage, ImageLength, address)) {
+            std::memset(FrameBuffer + HeaderLength, 0xFF, kBlockLength);
+        }
+        ExpectReply = 1;
+        if (SendAndWait(FrameBuffer, HeaderLength + kBlockLength) == 1) return 1;
+    }
+    return 0;
+}
+
+int TfrmMain::WriteToRadio() {
+    if (MessageDlg(PickText("Are you sure you want to Write data to Radio?", "您确认要写数据？"), mtConfirmation,
+                   mbYesNo, 0) != mrYes) {
+        return 1;
+    }
+    ToolBar1->Show();
+    ToolBar1->Repaint();
+    if (BuildMemoryImage() == 1) {
+        SetStatusText(0, PickText("Ready.", "完成."));
+        return 1;
+    }
+    if (!Comm1->bPortOpen) Comm1->OpenPort();  // a port that stays closed is reported by SendAndWait
+    if (ImageLength < kRecordLength) {
+        ShowMsg("Wrong data packet !", "错误的数据包！");
+        return 1;
+    }
+    switch (CheckRadioModel()) {
+        case 0: break;
+        case 1:
+            if (MessageDlg(PickText("Model type is wrong! Overwrite?", "型式错误，是否覆盖？"), mtConfirmation, mbYesNo,
+                           0) != mrYes) {
+                return 1;
+            }
+            break;
+        default:
+            ShowMsg("Communicate failed!", "通信失败");
+            SetStatusText(0, "");
+            return 1;
+    }
+    SetStatusText(0, PickText("Writing ...", "写数据..."));
+    Repaint();
+    const bool failed = WriteAllBlocks() == 1;
+    LeaveProgramMode();  // also after a failure
+    ProgressBar1->Visible = false;
+    if (failed) {
+        ShowMsg("Write data Failed! Please try again !", "写数据失败！请再试一次！");
+        SetStatusText(0, PickText("Write data Failed!", "写数据失败！"));
+        return 1;
+    }
+    SetStatusText(0, PickText("Writing Completed", "写数据成功！"));
+    return 0;
+}
+
+void TfrmMain::tbWriteClick(TObject*) { WriteToRadio(); }
+
+void TfrmMain::Comm1Receive(TComm*) { AppendReceived(); }
+
+void TfrmMain::AppendReceived() {
+    if (ExpectReply != 1) return;  // neither stored nor logged
+    ReceivedChunk = Comm1->Read();
+    const int n = static_cast<int>(Comm1->InBuffByte);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(ReceivedChunk);
+    LogLine("R:", bytes, n);
+    if (ReplyCount + n > static_cast<int>(sizeof ReplyBuffer)) {
+        ShowMsg("Got data too longer than buffer size!", "读到的数据比接收缓冲区更大！");
+        return;
+    }
+    std::memcpy(ReplyBuffer + ReplyCount, bytes, static_cast<std::size_t>(n));
+    ReplyCount += n;
+}
+
+void TfrmMain::Comm1PortOpened(TComm*) {
+    DCB state{};
+    if (!GetCommState(Comm1->hComm, &state)) {
+        SetStatusText(0, "Read State failed!");
+        return;
+    }
+    SetStatusText(1, PortNames[Comm1->Setting->GetPort()]);
+    SetStatusText(2, Comm1->bPortOpen ? PickText("Opened", "打开") : PickText("Closed", "关闭"));
+    Repaint();
+}
+
+void TfrmMain::Comm1PortClosed(TComm*) {
+    SetStatusText(2, PickText("Closed", "关闭"));
+    Repaint();
+}
+
+// With the handshake's DTR control the request is refused and the line stays as it is.
+void TfrmMain::Memo1DblClick(TObject*) { Comm1->FlowCtrl->ClearDtr(true); }
