@@ -9,6 +9,7 @@
 #include "vcl/core/SysUtils.h"
 #include "vcl/gui/Dialogs.h"
 #include "vcl/gui/FormLoader.h"
+#include "win32/Module.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -40,7 +41,10 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
     HandshakeInProgress = 0;
 }
 
-TfrmMain::~TfrmMain() = default;
+// A window destroyed without being closed still lets the library go.
+TfrmMain::~TfrmMain() {
+    if (LibraryHandle) FreeLibrary(LibraryHandle);
+}
 
 void TfrmMain::PublishHandlers() {
     PUBLISH(FormCreate);
