@@ -111,7 +111,7 @@ TEST_F(CommRadio, CloseAndReopen) {
     StartRadio(false);
     ASSERT_TRUE(comm.OpenPort());
     EnterProgramMode();
-    Exchange({kAck}, 0, 0ms);
+    Exchange({kAck}, 1);
     Exchange({'E'}, 0, 0ms);
     ASSERT_TRUE(comm.ClosePort());
     ASSERT_TRUE(comm.OpenPort());

@@ -282,6 +282,26 @@ TEST_F(PtyPort, BytesBothWaysUnchangedIncludingMarkLikeSequences) {
     CloseHandle(h);
 }
 
+TEST_F(PtyPort, APortOpensWithAnEmptyInputQueue) {
+    HANDLE first = OpenPort("COM5");
+    ASSERT_NE(first, INVALID_HANDLE_VALUE);
+    CloseHandle(first);
+    pty.Write({0x06, 0x06});  // arrives while the port is closed
+    std::this_thread::sleep_for(20ms);
+    HANDLE h = OpenPort("COM5");
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    std::this_thread::sleep_for(20ms);
+    COMSTAT stat{};
+    DWORD errors = 0;
+    ASSERT_TRUE(ClearCommError(h, &errors, &stat));
+    EXPECT_EQ(stat.cbInQue, 0u);
+    pty.Write({0x41});
+    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(ClearCommError(h, &errors, &stat));
+    EXPECT_EQ(stat.cbInQue, 1u);
+    CloseHandle(h);
+}
+
 TEST_F(PtyPort, AWriteIsFollowedByTransmitQueueEmpty) {
     HANDLE h = OpenPort("COM5");
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
