@@ -78,8 +78,9 @@ SerialPort::SerialPort(std::unique_ptr<SerialLine> line) : line_(std::move(line)
     dcb_ = InitialDcb();
     // Raw mode at once: a tty left in cooked mode would echo what arrives before SetCommState.
     line_->Configure(LineSettingsOf(dcb_));
-    // A port opens with empty queues: what reached the device while it was closed is gone.
-    line_->Flush(true, true);
+    // A port opens with an empty input queue: what arrived while it was closed is gone. The
+    // output side is left alone, since bytes an earlier opening wrote are already on their way.
+    line_->Flush(true, false);
     modem_ = line_->ModemStatus();
     SetLineLocked(ModemLine::Dtr, true);
     SetLineLocked(ModemLine::Rts, true);

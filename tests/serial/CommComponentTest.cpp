@@ -50,6 +50,7 @@ struct HandshakeCase {
     _HandShake h;
     bool xon, hardware;
     DWORD control;
+    friend void PrintTo(const HandshakeCase& c, std::ostream* os) { *os << HandShakeNames[c.h]; }
 };
 
 class Handshakes : public ::testing::TestWithParam<HandshakeCase> {};
@@ -169,6 +170,7 @@ struct AccessorCase {
     const char* what;
     bool (*write)(TComm&);  // writes a value other than the current one
     bool (*changed)(TComm&);
+    friend void PrintTo(const AccessorCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class AccessorsWhileOpen : public CommFixture, public ::testing::WithParamInterface<AccessorCase> {};
@@ -241,6 +243,7 @@ TEST_F(CommOpen, AnAbsentPortIsRefused) {
 struct InitStepCase {
     win32::CommOp op;
     const char* step;
+    friend void PrintTo(const InitStepCase& c, std::ostream* os) { *os << c.step; }
 };
 
 class InitCommFailures : public CommFixture, public ::testing::WithParamInterface<InitStepCase> {};

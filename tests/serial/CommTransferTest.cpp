@@ -75,6 +75,7 @@ struct DispatchCase {
     DWORD mask;
     std::function<void(win32::VirtualSerialDevice&, TComm&)> cause;
     Names raised;
+    friend void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class Dispatch : public CommTransfer, public ::testing::WithParamInterface<DispatchCase> {};
@@ -271,6 +272,9 @@ struct Hex2CharCase {
     std::string text;
     Bytes bytes;          // expected at the start of out
     const char* message;  // nullptr: none
+    friend void PrintTo(const Hex2CharCase& c, std::ostream* os) {
+        *os << '"' << (c.text.size() > 12 ? c.text.substr(0, 8) + "..(" + std::to_string(c.text.size()) + ")" : c.text) << '"';
+    }
 };
 
 class Hex2Char : public ::testing::TestWithParam<Hex2CharCase> {};

@@ -228,6 +228,7 @@ struct LineErrorCase {
     DWORD error;
     DWORD event;
     bool delivered;  // the byte reaches the queue
+    friend void PrintTo(const LineErrorCase& c, std::ostream* os) { *os << "error " << c.error; }
 };
 
 class LineErrors : public Driver, public ::testing::WithParamInterface<LineErrorCase> {};
@@ -325,6 +326,7 @@ TEST_F(Driver, PurgeAndCloseEndPendingOperations) {
 struct BadDcbCase {
     const char* what;
     void (*edit)(DCB&);
+    friend void PrintTo(const BadDcbCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RefusedSettings : public Driver, public ::testing::WithParamInterface<BadDcbCase> {};

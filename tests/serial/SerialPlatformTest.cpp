@@ -65,6 +65,7 @@ TEST(CommEvents, ClosedOrForeignHandlesFailCleanly) {
 struct PortNameCase {
     const char* name;
     int number;
+    friend void PrintTo(const PortNameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 };
 
 class CommPortNames : public ::testing::TestWithParam<PortNameCase> {};
@@ -113,6 +114,7 @@ struct MarkCase {
     const char* what;
     std::vector<BYTE> raw;
     std::vector<std::pair<BYTE, win32::LineFault>> expected;
+    friend void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class Parmrk : public ::testing::TestWithParam<MarkCase> {};
@@ -175,6 +177,9 @@ struct FrameCase {
     BYTE byteSize, parity, stopBits;
     tcflag_t size, parityBits;
     bool twoStops;
+    friend void PrintTo(const FrameCase& c, std::ostream* os) {
+        *os << int(c.byteSize) << "-parity" << int(c.parity) << "-stop" << int(c.stopBits);
+    }
 };
 
 class TermiosFrames : public ::testing::TestWithParam<FrameCase> {};
