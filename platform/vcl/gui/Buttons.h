@@ -26,6 +26,7 @@ public:
     VCL_PROPERTY(TBitBtn, int, Margin);
     VCL_PROPERTY(TBitBtn, TButtonLayout, Layout);
     VCL_PROPERTY(TBitBtn, int, NumGlyphs);
+    void Click() override;
 
 private:
     void GlyphChanged();

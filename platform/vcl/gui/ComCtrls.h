@@ -68,6 +68,7 @@ public:
     int Indent = 0;
     // library side: tool buttons are placed left to right in creation order
     void ArrangeButtons();
+    void Loaded() override;
 
 protected:
     void AlignControls() override;
@@ -123,6 +124,7 @@ public:
     void SetAutoSize(const bool& v);
     VCL_PROPERTY(TCoolBar, bool, AutoSize);
     void Loaded() override;
+    int BandHeight(const TCoolBand* band) const;
 
 protected:
     void AlignControls() override;

@@ -103,15 +103,17 @@ protected:
         });
     }
 
-private:
-    friend class TFormReader;
+public:
+    // library side: what PUBLISH and PUBLISH_FIELD registered
     struct Published {
         std::map<std::string, std::any> handlers;  // key: upper-case name
         std::vector<std::pair<std::string, std::function<bool(TComponent*)>>> fields;
     };
+    const Published* PublishedTable() const { return published_.get(); }
+
+private:
     void StoreHandler(const char* name, std::any handler);
     void StoreField(const char* name, std::function<bool(TComponent*)> binder);
-    const Published* PublishedTable() const { return published_.get(); }
 
     TComponent* owner_ = nullptr;
     AnsiString name_;

@@ -132,7 +132,7 @@ public:
     void Hide() { SetVisible(false); }
     void BringToFront();
     void SendToBack();
-    virtual void Invalidate();
+    virtual void Invalidate();  // repainted (Paint) on the next paint
     void Update();   // paints pending changes now
     void Repaint();  // Invalidate + Update
     void Refresh() { Repaint(); }
@@ -154,6 +154,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseEnter;  // the mouse came over the control
+    TNotifyEvent OnMouseLeave;  // the mouse left it
     TNotifyEvent OnResize;
 
     // ---- library side -------------------------------------------------------------------
@@ -180,6 +182,8 @@ protected:
     virtual void ApplyFont();
     virtual void ApplyColor();
     virtual void ApplyText();
+    virtual void ApplyVisible();
+    virtual void ApplyEnabled();
     virtual void BoundsChanged();
     void FontChanged();
     void Changed();  // hook for subclasses: state that affects painting changed
@@ -258,10 +262,21 @@ public:
     void ParentFontChanged() override;
     void ParentColorChanged() override;
 
+    // Moves the focus to the next (or previous) control of the tab order, as Tab does.
+    void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+    // The focusable controls inside, depth first in tab order.
+    void CollectTabOrder(std::vector<TWinControl*>& out, bool checkTabStop) const;
+
 protected:
     void BoundsChanged() override;
+    void ApplyEnabled() override;
+    void ApplyFont() override;
     virtual void AlignControls();
+    // The area the aligned children share.
+    virtual TRect AlignRect() const;
     void ApplyColor() override;
+    void ApplyFocusPolicy();
+    std::vector<TWinControl*> tabList_;
 
     std::vector<TControl*> controls_;
     bool tabStop_ = false;
@@ -274,8 +289,11 @@ public:
 };
 
 // A windowed control that paints itself through its Canvas in Paint.
+struct TCustomControlPrivate;
+
 class TCustomControl : public TWinControl {
     std::unique_ptr<TCanvas> canvas_ = std::make_unique<TCanvas>();
+    std::unique_ptr<TCustomControlPrivate> c_;
 
 public:
     explicit TCustomControl(TComponent* AOwner);
@@ -285,13 +303,26 @@ public:
 
     // Draws the control; called on every repaint with the canvas over the control's surface.
     virtual void Paint();
-    // Window messages sent to the control (WM_TIMER, WM_DESTROY); the default does nothing.
+    // Window messages sent to the control (WM_TIMER from its window timers); the default
+    // does nothing. The window timers stop when the control is destroyed (C++ destroys the
+    // derived part first, so no WM_DESTROY reaches a derived Dispatch from there; a class that
+    // must see it calls DestroyWindow() from its own destructor).
     virtual void Dispatch(TMessage& message);
-    // Window timers of this control: WM_TIMER with WParam = id every `ms` milliseconds.
+    // Window timers of this control: WM_TIMER with WParam = id every `ms` milliseconds;
+    // setting an id again restarts it with the new period.
     bool SetWindowTimer(unsigned id, unsigned ms);
     bool KillWindowTimer(unsigned id);
+    // Sends WM_DESTROY to Dispatch and stops every window timer.
+    void DestroyWindow();
     TNotifyEvent OnPaint;
 
-    // library side
+    // library side: paints the surface (Paint when invalidated) and returns it
     void PaintNow();
+    const void* Surface() const;  // the QImage drawn on
+
+    void Invalidate() override;
+
+protected:
+    void BoundsChanged() override;
+    void ApplyColor() override;
 };

@@ -30,6 +30,7 @@ public:
 
 protected:
     void ApplyText() override { Invalidate(); }
+    TRect AlignRect() const override;
 
 private:
     TBevelCut bevelOuter_ = bvRaised;
@@ -45,8 +46,16 @@ enum TBevelStyle { bsLowered, bsRaised };
 class TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* AOwner);
-    TBevelShape Shape = bsBox;
-    TBevelStyle Style = bsLowered;
+    TBevelShape GetShape() const { return shape_; }
+    void SetShape(const TBevelShape& v);
+    TBevelStyle GetStyle() const { return style_; }
+    void SetStyle(const TBevelStyle& v);
+    VCL_PROPERTY(TBevel, TBevelShape, Shape);
+    VCL_PROPERTY(TBevel, TBevelStyle, Style);
+
+private:
+    TBevelShape shape_ = bsBox;
+    TBevelStyle style_ = bsLowered;
 };
 
 class TImage : public TGraphicControl {
@@ -102,12 +111,15 @@ public:
     void ItemsChanged();
     void ButtonClicked(int index);
 
+    void Loaded() override;
+
 protected:
     void ApplyText() override;
     void BoundsChanged() override;
 
 private:
     void ArrangeButtons();
+    bool updating_ = false;
     int itemIndex_ = -1;
     int columns_ = 1;
     std::vector<TRadioButton*> buttons_;

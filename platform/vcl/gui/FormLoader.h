@@ -63,6 +63,7 @@ struct TClassInfo {
     AnsiString name;
     const TClassInfo* parent = nullptr;
     std::function<TComponent*(TComponent* owner)> create;  // null for abstract and non-components
+    std::function<bool(const TObject*)> isInstance;        // whether an object is of this class
     std::map<std::string, TPropertySetter> properties;     // key: upper-case name
     const TPropertySetter* FindProperty(const AnsiString& name) const;  // also in the parents
     bool InheritsFrom(const TClassInfo* other) const;
@@ -73,8 +74,10 @@ struct TClassInfo {
 class TClassRegistry {
 public:
     static TClassRegistry& Instance();
+    // Registering a class again keeps its table (and adds to it).
     TClassInfo& Register(const AnsiString& name, std::type_index type, const AnsiString& parentName,
-                         std::function<TComponent*(TComponent*)> create);
+                         std::function<TComponent*(TComponent*)> create,
+                         std::function<bool(const TObject*)> isInstance);
     const TClassInfo* Find(const AnsiString& name) const;
     const TClassInfo* Find(std::type_index type) const;
     // The most derived registered class of this object.
@@ -117,14 +120,19 @@ private:
 };
 
 template <class C>
+bool IsInstanceOf(const TObject* object) {
+    return dynamic_cast<const C*>(object) != nullptr;
+}
+template <class C>
 TClassBuilder<C> RegisterComponentClass(const AnsiString& name, const AnsiString& parentName) {
     return TClassBuilder<C>(TClassRegistry::Instance().Register(
-        name, typeid(C), parentName, [](TComponent* owner) -> TComponent* { return new C(owner); }));
+        name, typeid(C), parentName, [](TComponent* owner) -> TComponent* { return new C(owner); }, &IsInstanceOf<C>));
 }
 // Classes made by the program's code, not by the loader (forms, data modules, collection items).
 template <class C>
 TClassBuilder<C> RegisterClassInfo(const AnsiString& name, const AnsiString& parentName) {
-    return TClassBuilder<C>(TClassRegistry::Instance().Register(name, typeid(C), parentName, nullptr));
+    return TClassBuilder<C>(
+        TClassRegistry::Instance().Register(name, typeid(C), parentName, nullptr, &IsInstanceOf<C>));
 }
 // A form class: object blocks naming it (object frmMain: TfrmMain) are read into the form
 // itself; it inherits TForm's properties.
@@ -170,7 +178,21 @@ struct TFormLoadOptions {
     bool bindHandlers = true;
     // false: published fields without a component are not an error.
     bool bindFields = true;
+    // true: objects of unknown classes are left out with everything inside them (rendering a
+    // form file without the program's own component classes).
+    bool skipUnknownClasses = false;
 };
+
+// Reads "Name = < item ... end >" into a collection, each item's properties through its
+// class's table.
+class TCollection;
+void ReadCollection(TCollection& collection, const TFormValue& value, TPropertyContext& context);
+
+// A component is going away: the loader forgets it as a root and as the target of a
+// reference still waiting for its root to load.
+void FormLoaderForget(TComponent* component);
+// References to components of roots that have not been loaded yet ("DataModule1.eMainMenu").
+std::size_t PendingFormReferences();
 
 // Reads a form file into `root` (a form or data module made by the caller): the root's
 // own properties and every nested object, then Loaded() of each, then the published fields.

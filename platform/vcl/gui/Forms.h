@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "vcl/gui/Controls.h"
+#include "win32/System.h"
 
 class TMainMenu;
 class TButtonControl;
@@ -51,7 +52,7 @@ public:
     TMainMenu* GetMenu() const { return menu_; }
     void SetMenu(TMainMenu* const& menu);
     TModalResult GetModalResult() const { return modalResult_; }
-    void SetModalResult(const TModalResult& v) { modalResult_ = v; }
+    void SetModalResult(const TModalResult& v);
     TWinControl* GetActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* const& control);
     bool GetActive() const;
@@ -118,11 +119,32 @@ public:
     bool Created() const { return created_; }
     void MenuChanged();  // the attached menu's items changed
 
+    // The user resized or moved the window (client width, window height with the menu bar).
+    void WindowGeometryChanged(int left, int top, int clientWidth, int windowHeight);
+    // The form's outer size beyond its client area (border and caption, as the class
+    // library counts them) and the menu bar's height.
+    int FrameWidth() const;
+    int FrameHeight() const;
+    int MenuBarHeight() const;
+    // The control that has the focus inside this form's window, or nullptr.
+    TWinControl* FocusedInWindow() const;
+    void ControlGone(TControl* control);  // a control of the form is being destroyed
+
+    // The real modal loop: runs until ModalResult is set and the close protocol agrees.
+    void RunModalLoop();
+
 protected:
     void BoundsChanged() override;
     void ApplyText() override;
+    void ApplyVisible() override;
+    void ApplyColor() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    void ApplyWindowFlags();
+    void PlaceWindow();
+    TControl* FindButton(bool defaultButton) const;
+
     std::unique_ptr<TFormPrivate> f_;
     bool keyPreview_ = false;
     TPosition position_ = poDesigned;
@@ -210,13 +232,16 @@ public:
     void ShowException(Exception* e);
     // A message box with the platform's flags (MB_OK, MB_YESNO, MB_ICONERROR, ...); returns
     // IDOK, IDYES, ... Goes through the dialog service.
-    int MessageBox(const char* text, const char* caption, int flags);
+    int MessageBox(const char* text, const char* caption, UINT flags);
 
     TExceptionEvent OnException;
 
     // ---- library side -------------------------------------------------------------------
     void Created(TComponent* formOrModule);
-    void FormClosed(TCustomForm* form);  // the main form closing ends the application
+    // A form closed (the main form: the application ends) or is being destroyed.
+    void FormClosed(TCustomForm* form, bool destroyed);
+    // Destroys every form and data module (at exit, or between tests).
+    void DestroyForms();
 
 private:
     AnsiString title_;
@@ -230,23 +255,19 @@ private:
 
 extern TApplication* Application;
 
-// The platform's message box flags and answers, for Application->MessageBox.
-constexpr int MB_OK = 0x0;
-constexpr int MB_OKCANCEL = 0x1;
-constexpr int MB_ABORTRETRYIGNORE = 0x2;
-constexpr int MB_YESNOCANCEL = 0x3;
-constexpr int MB_YESNO = 0x4;
-constexpr int MB_RETRYCANCEL = 0x5;
-constexpr int MB_ICONHAND = 0x10;
-constexpr int MB_ICONERROR = 0x10;
-constexpr int MB_ICONSTOP = 0x10;
-constexpr int MB_ICONQUESTION = 0x20;
-constexpr int MB_ICONEXCLAMATION = 0x30;
-constexpr int MB_ICONWARNING = 0x30;
-constexpr int MB_ICONINFORMATION = 0x40;
-constexpr int MB_ICONASTERISK = 0x40;
-constexpr int MB_DEFBUTTON1 = 0x000;
-constexpr int MB_DEFBUTTON2 = 0x100;
+// The platform's message box flags and answers, for Application->MessageBox (the ones the
+// win32 layer defines come from there).
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x2;
+constexpr UINT MB_YESNOCANCEL = 0x3;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_RETRYCANCEL = 0x5;
+constexpr UINT MB_ICONERROR = MB_ICONHAND;
+constexpr UINT MB_ICONSTOP = MB_ICONHAND;
+constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+constexpr UINT MB_DEFBUTTON1 = 0x000;
+constexpr UINT MB_DEFBUTTON2 = 0x100;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDABORT = 3;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vcl/gui/Component.h"
+#include "vcl/gui/Graphics.h"
 #include "vcl/gui/ImgList.h"
 
 class TMenu;
@@ -12,6 +13,8 @@ class TCustomForm;
 struct TMenuItemPrivate;
 
 class TMenuItem : public TComponent {
+    std::unique_ptr<TBitmap> bitmap_ = std::make_unique<TBitmap>();
+
 public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
@@ -56,6 +59,8 @@ public:
     IndexedReadOnlyProperty<TMenuItem, int, TMenuItem*, &TMenuItem::GetItem> Items{this};
     VCL_READONLY(TMenuItem, TMenuItem*, Parent);
     VCL_READONLY(TMenuItem, int, MenuIndex);
+    // The item's picture (shown before its caption).
+    ObjectProperty<TBitmap> Bitmap{bitmap_.get()};
 
     void Add(TMenuItem* item);
     void Insert(int index, TMenuItem* item);
@@ -72,7 +77,8 @@ public:
     bool HasParent() const override { return true; }
     // library side
     TMenu* GetMenu() const;
-    void Changed();
+    void Changed();      // state of this item: shown at once
+    void TreeChanged();  // items added or removed: the menu bars are rebuilt
     TMenuItemPrivate* Private() const { return d_.get(); }
 
 private:
@@ -109,6 +115,7 @@ public:
     bool IsShortCut(TShortCut shortCut);  // clicks the item when there is one
     // library side
     void Changed();
+    void RebuildNow();
     std::vector<TCustomForm*> forms;  // forms showing this menu
 
 protected:
@@ -116,6 +123,8 @@ protected:
 
 private:
     TImageList* images_ = nullptr;
+    bool rebuildPending_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class TMainMenu : public TMenu {

@@ -79,6 +79,7 @@ public:
     virtual void DoChange();
 
 protected:
+    void ApplyColor() override;
     int maxLength_ = 0;
     bool readOnly_ = false;
     TEditCharCase charCase_ = ecNormal;
@@ -135,10 +136,12 @@ public:
     void SelectAll() override;
 
     // library side
-    void LinesChanged();  // from code: the widget shows the lines, OnChange follows
     void UserEdited();
+    bool Updating() const { return programmatic_; }
+    void SetUpdating(bool v) { programmatic_ = v; }
 
 private:
+    bool programmatic_ = false;
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
 };
@@ -302,4 +305,5 @@ public:
 
 protected:
     void ApplyText() override;
+    TRect AlignRect() const override;
 };

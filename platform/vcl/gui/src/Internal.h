@@ -1,0 +1,78 @@
+#pragma once
+// Library-private glue between the class library's objects and Qt. Never included by
+// public headers.
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "vcl/gui/Controls.h"
+#include "vcl/gui/Graphics.h"
+
+class TMenu;
+class QMenuBar;
+
+namespace vclqt {
+
+inline QString ToQ(const AnsiString& s) { return QString::fromUtf8(s.c_str(), s.Length()); }
+inline AnsiString FromQ(const QString& s) { return AnsiString(s.toUtf8().toStdString()); }
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+// The class library's '&' accelerators shown as plain text ("&&" -> "&").
+QString PlainCaption(const AnsiString& caption);
+
+// Makes sure the Qt application exists (Application->Initialize when it does not).
+void EnsureApplication();
+
+// Which control a widget (or a widget inside it, within one window) belongs to.
+void RegisterWidget(QWidget* widget, TControl* control);
+void UnregisterWidget(QWidget* widget);
+TControl* ControlOf(const QObject* object);
+
+// Runs code called from Qt (an input event, a timer): an exception that escapes goes to
+// Application->HandleException, never into Qt.
+void Guarded(const std::function<void()>& code);
+
+// Installs the input dispatcher (keys, mouse, focus) on the Qt application once.
+void InstallDispatcher();
+// The dispatcher re-sends an input event to Qt after raising the class library's events;
+// while it does, that event (also as it propagates to parents) passes untouched. Other
+// events meanwhile (a modal form opened by a click) are dispatched as usual.
+class PassThrough {
+public:
+    explicit PassThrough(const QEvent* event);
+    ~PassThrough();
+    PassThrough(const PassThrough&) = delete;
+    PassThrough& operator=(const PassThrough&) = delete;
+    static bool Passing(const QEvent* event);
+
+private:
+    const QEvent* previous_;
+};
+
+
+// Fills a menu bar from a main menu's items (again after each change of the items).
+void BuildMenuBar(TMenu* menu, QMenuBar* bar);
+// A graphic as a window icon.
+QIcon IconOf(const TGraphic* graphic);
+
+}  // namespace vclqt
+
+struct TControlPrivate {
+    QPointer<QWidget> widget;
+};
+
+// A canvas target: the image drawn on, and what to do after a drawing operation.
+struct TCanvasTarget {
+    QImage* image = nullptr;
+    std::function<void()> changed;
+};
+
+struct TGraphicImage {
+    QImage image;
+};
