@@ -242,6 +242,8 @@ public:
     void FormClosed(TCustomForm* form, bool destroyed);
     // Destroys every form and data module (at exit, or between tests).
     void DestroyForms();
+    // A test that ended the application lets the next one run.
+    void ClearTerminated() { terminated_ = false; }
 
 private:
     AnsiString title_;

@@ -33,15 +33,12 @@ bool TClassInfo::InheritsFrom(const TClassInfo* other) const {
 }
 
 TClassRegistry& TClassRegistry::Instance() {
-    static TClassRegistry* registry = [] {
-        auto* r = new TClassRegistry();
-        return r;
-    }();
-    static bool registered = [] {
+    // Set before the library's classes register, as they register through it (GUI thread).
+    static TClassRegistry* registry = nullptr;
+    if (!registry) {
+        registry = new TClassRegistry();
         RegisterLibraryClasses();
-        return true;
-    }();
-    (void)registered;
+    }
     return *registry;
 }
 

@@ -1,0 +1,191 @@
+// The dialog service: standard texts in both languages, scripted answers, modal forms.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "TestSupport.h"
+
+namespace {
+
+struct LanguageGuard {
+    ~LanguageGuard() { SetDialogLanguage(0); }
+};
+
+struct TitleCase {
+    int language;
+    TMsgDlgType type;
+    const char* title;
+};
+
+class StandardTitles : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(StandardTitles, BoxTitleFollowsTheLanguage) {
+    LanguageGuard guard;
+    const TitleCase c = GetParam();
+    SetDialogLanguage(c.language);
+    TDialogScript script;
+    MessageDlg("text", c.type, TMsgDlgButtons{mbOK}, 0);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Title(), c.title);
+    EXPECT_EQ(script.Shown()[0].Type(), c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StandardTitles,
+                         testing::Values(TitleCase{0, mtConfirmation, "Confirm"}, TitleCase{0, mtError, "Error"},
+                                         TitleCase{0, mtInformation, "Information"}, TitleCase{0, mtWarning, "Warning"},
+                                         TitleCase{1, mtConfirmation, "确认"}, TitleCase{1, mtError, "错误"},
+                                         TitleCase{1, mtInformation, "信息"}, TitleCase{1, mtWarning, "警告"}));
+
+TEST(DialogTexts, ButtonTextsInBothLanguages) {
+    LanguageGuard guard;
+    const struct {
+        TMsgDlgBtn button;
+        const char* english;
+        const char* chinese;
+    } table[] = {{mbYes, "&Yes", "是(&Y)"}, {mbNo, "&No", "否(&N)"}, {mbOK, "OK", "确定"}, {mbCancel, "Cancel", "取消"}};
+    for (const auto& row : table) {
+        SetDialogLanguage(0);
+        EXPECT_EQ(MsgDlgButtonText(row.button), row.english);
+        SetDialogLanguage(1);
+        EXPECT_EQ(MsgDlgButtonText(row.button), row.chinese);
+    }
+}
+
+TEST(DialogScripting, AnswersInOrderAndRecordsEveryBox) {
+    TDialogScript script;
+    script.Answer(mrNo).Answer(mrYes);
+    EXPECT_EQ(MessageDlg("first?", mtConfirmation, mbYesNo, 0), mrNo);
+    EXPECT_EQ(MessageDlg("second?", mtConfirmation, mbYesNo, 0), mrYes);
+    // Unscripted: the default button answers (Yes for Yes/No, OK when there is OK).
+    EXPECT_EQ(MessageDlg("third?", mtConfirmation, mbYesNo, 0), mrYes);
+    EXPECT_EQ(MessageDlg("fourth", mtError, mbOKCancel, 0), mrOk);
+    ASSERT_EQ(script.Shown().size(), 4u);
+    EXPECT_EQ(script.Messages(), (std::vector<AnsiString>{"first?", "second?", "third?", "fourth"}));
+    EXPECT_TRUE(script.Shown()[1].Scripted);
+    EXPECT_FALSE(script.Shown()[2].Scripted);
+    EXPECT_EQ(script.Shown()[2].Request.DefaultButton, mbYes);
+    EXPECT_EQ(script.PendingAnswers(), 0u);
+}
+
+TEST(DialogScripting, StrictScriptRefusesUnscriptedDialogs) {
+    TDialogScript script;
+    script.SetStrict(true);
+    EXPECT_THROW(MessageDlg("unexpected", mtWarning, TMsgDlgButtons{mbOK}, 0), Exception);
+}
+
+TEST(DialogScripting, ShowMessageUsesTheApplicationTitle) {
+    const AnsiString title = Application->Title;
+    Application->Title = "ZEMRO";
+    TDialogScript script;
+    ShowMessage("Failed to open port!");
+    Application->Title = title;
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Title(), "ZEMRO");
+    EXPECT_EQ(script.Shown()[0].Text(), "Failed to open port!");
+    EXPECT_EQ(script.Shown()[0].Request.Buttons, TMsgDlgButtons{mbOK});
+}
+
+TEST(DialogScripting, ApplicationMessageBoxMapsItsFlags) {
+    TDialogScript script;
+    script.Answer(mrNo);
+    EXPECT_EQ(Application->MessageBox("Exit?", "Title", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(Application->MessageBox("Failed to load library!", "Error", MB_OK | MB_ICONERROR), IDOK);
+    ASSERT_EQ(script.Shown().size(), 2u);
+    EXPECT_EQ(script.Shown()[0].Type(), mtConfirmation);
+    EXPECT_EQ(script.Shown()[0].Request.DefaultButton, mbNo);
+    EXPECT_EQ(script.Shown()[1].Type(), mtError);
+    EXPECT_EQ(script.Shown()[1].Title(), "Error");
+}
+
+TEST(DialogScripting, InputQueryOkSetsTheValueCancelKeepsIt) {
+    TDialogScript script;
+    script.AnswerInput("40").CancelInput();
+    AnsiString value = "35";
+    EXPECT_TRUE(InputQuery("Time Interval", "ms:", value));
+    EXPECT_EQ(value, "40");
+    EXPECT_FALSE(InputQuery("Time Interval", "ms:", value));
+    EXPECT_EQ(value, "40");
+    EXPECT_EQ(script.Shown()[0].Request.Value, "35") << "the box shows the value passed in";
+    EXPECT_EQ(script.Shown()[0].Title(), "Time Interval");
+}
+
+TEST(DialogScripting, FileDialogsPickAndAddTheDefaultExtension) {
+    TestForm form;
+    auto* save = new TSaveDialog(form.get());
+    save->DefaultExt = "dat";
+    save->Filter = "Data files (*.dat)|*.dat";
+    TDialogScript script;
+    script.PickFile("/tmp/radio").PickFile("/tmp/radio.bin").CancelFile();
+    EXPECT_TRUE(save->Execute());
+    EXPECT_EQ(save->FileName(), "/tmp/radio.dat");
+    EXPECT_TRUE(save->Execute());
+    EXPECT_EQ(save->FileName(), "/tmp/radio.bin");
+    EXPECT_FALSE(save->Execute());
+    EXPECT_EQ(save->FileName(), "/tmp/radio.bin");
+    EXPECT_EQ(script.Shown()[0].Kind(), TDialogKind::SaveFile);
+    EXPECT_EQ(script.Shown()[0].Request.Filter, "Data files (*.dat)|*.dat");
+}
+
+class ModalForms : public testing::Test {
+protected:
+    void SetUp() override {
+        dialog = new TForm(Application);
+        ok = new TButton(dialog);
+        ok->Parent = dialog;
+        ok->ModalResult = mrOk;
+        dialog->OnShow = log.Notify("OnShow");
+        dialog->OnClose = [this](TObject*, TCloseAction&) { log.Add("OnClose"); };
+    }
+    void TearDown() override { delete dialog; }
+    TForm* dialog = nullptr;
+    TButton* ok = nullptr;
+    EventLog log;
+};
+
+TEST_F(ModalForms, ScriptRunsWhileShownThenClosesWithTheButtonsResult) {
+    TDialogScript script;
+    script.RunModal(
+        [this](TCustomForm& form) {
+            log.Add(form.GetVisible() ? "shown" : "hidden");
+            UserClick(ok);
+        },
+        mrCancel);
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_EQ(log.Joined(), "OnShow, shown, OnClose");
+    EXPECT_EQ(script.Shown()[0].Kind(), TDialogKind::ModalForm);
+}
+
+TEST_F(ModalForms, ScriptWithoutActionClosesWithItsResult) {
+    TDialogScript script;
+    script.CloseModal(mrCancel);
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_THROW(
+        {
+            dialog->Show();
+            dialog->ShowModal();
+        },
+        Exception)
+        << "a visible form cannot become modal";
+}
+
+TEST_F(ModalForms, RealModalLoopEndsWhenModalResultIsSet) {
+    bool refused = false;
+    dialog->OnCloseQuery = [&](TObject*, bool& canClose) {
+        canClose = refused;
+        refused = true;  // the first close is refused, the second allowed
+    };
+    QTimer::singleShot(20, [this] { dialog->ModalResult = mrOk; });
+    QTimer::singleShot(60, [this] { dialog->ModalResult = mrYes; });
+    QTimer::singleShot(3000, [this] { dialog->ModalResult = mrAbort; });  // bound
+    EXPECT_EQ(dialog->ShowModal(), mrYes);
+    EXPECT_EQ(log.Joined(), "OnShow, OnClose");
+}
+
+TEST_F(ModalForms, CloseOfAModalFormGivesCancel) {
+    QTimer::singleShot(20, [this] { dialog->Close(); });
+    QTimer::singleShot(3000, [this] { dialog->ModalResult = mrAbort; });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+}
+
+}  // namespace

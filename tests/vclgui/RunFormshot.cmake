@@ -1,0 +1,10 @@
+# Runs formshot and checks that it wrote a PNG (its signature).
+file(REMOVE ${OUT})
+execute_process(COMMAND ${TOOL} ${FORM} ${OUT} RESULT_VARIABLE rc TIMEOUT 50)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "formshot failed: ${rc}")
+endif()
+file(READ ${OUT} head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "formshot wrote no PNG: ${head}")
+endif()
