@@ -1,5 +1,5 @@
 #include "serial/Comm.h"
-#include "serial/ComponentPalette.h"
+#include "vcl/core/ComponentPalette.h"
 
 namespace Comm {
 void Register() { RegisterComponents("MyPage", {"TComm"}); }

@@ -3,7 +3,7 @@
 
 #include "CommFixture.h"
 #include "TempConfig.h"
-#include "serial/ComponentPalette.h"
+#include "vcl/core/ComponentPalette.h"
 
 using Names = std::vector<std::string>;
 

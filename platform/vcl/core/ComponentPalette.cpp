@@ -1,4 +1,4 @@
-#include "serial/ComponentPalette.h"
+#include "vcl/core/ComponentPalette.h"
 
 #include <algorithm>
 #include <map>
