@@ -147,7 +147,24 @@ LANGID GetSystemDefaultLangID() {
     return MakeLangId(0x00, 0x01);
 }
 
-BOOL MessageBeep(UINT /*type*/) {
+namespace {
+std::mutex beepMutex;
+win32::BeepHook& TheBeepHook() {
+    static win32::BeepHook hook;
+    return hook;
+}
+}  // namespace
+
+BOOL MessageBeep(UINT type) {
+    win32::BeepHook hook;
+    {
+        std::lock_guard<std::mutex> lock(beepMutex);
+        hook = TheBeepHook();
+    }
+    if (hook) {
+        hook(type);
+        return TRUE;
+    }
     if (isatty(STDERR_FILENO)) (void)!write(STDERR_FILENO, "\a", 1);
     return TRUE;
 }
@@ -197,6 +214,13 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
     }
     if (inPart) parts.push_back(std::move(current));
     return parts;
+}
+
+BeepHook SetBeepHook(BeepHook hook) {
+    std::lock_guard<std::mutex> lock(beepMutex);
+    BeepHook previous = std::move(TheBeepHook());
+    TheBeepHook() = std::move(hook);
+    return previous;
 }
 
 ProcessStarter SetProcessStarter(ProcessStarter starter) {

@@ -43,4 +43,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 using ProcessStarter = std::function<bool(const std::vector<std::string>& argv)>;
 ProcessStarter SetProcessStarter(ProcessStarter starter);  // returns the previous one
 
+// Tests watch the beeps: while a hook is set, MessageBeep hands it the beep type instead of
+// ringing the bell. An empty hook brings the bell back.
+using BeepHook = std::function<void(UINT type)>;
+BeepHook SetBeepHook(BeepHook hook);  // returns the previous one
+
 }  // namespace win32
