@@ -120,9 +120,10 @@ TEST_F(EventRules, CheckBoxUserClickTogglesAndRaisesClick) {
     auto* box = new TCheckBox(form.get());
     box->Parent = form.get();
     box->SetBounds(10, 10, 100, 20);
+    box->Caption = "Scan";
     box->OnClick = [&](TObject*) { log.Add(box->Checked() ? "checked" : "unchecked"); };
-    UserClick(box);
-    UserClick(box);
+    UserClickAt(box, 6, 10);  // on the check mark
+    UserClickAt(box, 6, 10);
     EXPECT_EQ(log.Joined(), "checked, unchecked");
 }
 
@@ -188,7 +189,9 @@ TEST_F(EventRules, MenuShortCutKeyClicksTheItem) {
     auto* edit = new TEdit(form.get());
     edit->Parent = form.get();
     edit->SetFocus();
-    edit->OnKeyDown = [&](TObject*, WORD&, TShiftState) { log.Add("edit key"); };
+    edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        if (key != VK_CONTROL) log.Add("edit key");  // pressing Ctrl itself reaches the control
+    };
     save->OnClick = log.Notify("save");
     UserKey(edit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(log.Joined(), "save") << "the short cut goes to the menu, not the control";

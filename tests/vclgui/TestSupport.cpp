@@ -51,3 +51,7 @@ void UserType(TControl* control, const std::string& text) { QTest::keyClicks(Key
 void UserClick(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
 
 void UserDoubleClick(TControl* control) { QTest::mouseDClick(control->Widget(), Qt::LeftButton); }
+
+void UserClickAt(TControl* control, int x, int y) {
+    QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}

@@ -36,5 +36,6 @@ void Settle(int ms = 20);
 void UserKey(TControl* control, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void UserType(TControl* control, const std::string& text);
 void UserClick(TControl* control);
+void UserClickAt(TControl* control, int x, int y);
 void UserDoubleClick(TControl* control);
 QWidget* KeyTarget(TControl* control);

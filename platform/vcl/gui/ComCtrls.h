@@ -32,6 +32,7 @@ public:
 
 protected:
     void ApplyText() override { Refresh(); }
+    void ApplyVisible() override;  // the tool bar closes the gap
 
 private:
     int imageIndex_ = -1;

@@ -68,9 +68,9 @@ public:
     void SetHeight(const int& v);
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int GetClientWidth() const;
-    void SetClientWidth(const int& v);
+    virtual void SetClientWidth(const int& v);
     virtual int GetClientHeight() const;
-    void SetClientHeight(const int& v);
+    virtual void SetClientHeight(const int& v);
     TRect GetBoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
     void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
     TRect GetClientRect() const { return Rect(0, 0, GetClientWidth(), GetClientHeight()); }

@@ -58,6 +58,10 @@ public:
     bool GetActive() const;
     int GetClientWidth() const override;
     int GetClientHeight() const override;
+    // While a form file loads, the client size waits for the menu (applied in Loaded).
+    void SetClientWidth(const int& v) override;
+    void SetClientHeight(const int& v) override;
+    void Loaded() override;
     void SetText(const AnsiString& v) override;
 
     VCL_PROPERTY(TCustomForm, bool, KeyPreview);
@@ -223,7 +227,8 @@ public:
         reference = new T(this);
         Created(reference);
     }
-    // Shows the main form and runs the message loop until Terminate or the main form closes.
+    // Shows the main form and runs the message loop until Terminate or the main form closes;
+    // then destroys the forms and data modules.
     void Run();
     void Terminate();
     void ProcessMessages();

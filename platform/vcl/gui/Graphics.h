@@ -181,12 +181,18 @@ public:
 class TBitmap : public TGraphic {
     std::unique_ptr<TCanvasTarget> target_;
     std::unique_ptr<TCanvas> canvas_ = std::make_unique<TCanvas>();
+    int width_ = 0;   // the size asked for: the pixels exist once both are above 0
+    int height_ = 0;
     int GetWidthValue() const { return GetWidth(); }
     int GetHeightValue() const { return GetHeight(); }
+    void Resize();
 
 public:
     TBitmap();
     ~TBitmap() override;
+    int GetWidth() const override { return width_; }
+    int GetHeight() const override { return height_; }
+    void Assign(const TPersistent& source) override;
     void SetWidth(const int& v);
     void SetHeight(const int& v);
     Property<TBitmap, int, &TBitmap::GetWidthValue, &TBitmap::SetWidth> Width{this};

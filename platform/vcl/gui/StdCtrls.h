@@ -186,6 +186,7 @@ public:
     VCL_PROPERTY(TComboBox, int, SelLength);
     void Clear();
     void SelectAll();
+    void Loaded() override;
 
     // The user's choice from the list: OnClick, then OnSelect (or OnChange when OnSelect is
     // not set). The user's typing: OnChange. Nothing from code.
@@ -212,6 +213,7 @@ private:
     bool sorted_ = false;
     TEditCharCase charCase_ = ecNormal;
     bool syncing_ = false;
+    int loadItemIndex_ = -2;  // ItemIndex read before the items while loading
 };
 
 // Buttons, check boxes and radio buttons: OnClick from their own activation (mouse or

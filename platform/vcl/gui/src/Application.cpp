@@ -28,11 +28,9 @@ AnsiString ProgramPath() {
     return n > 0 ? AnsiString(buffer, static_cast<int>(n)) : AnsiString("Quendrilax");
 }
 
-void ShutDown() {
-    Application->DestroyForms();
-    delete ownQApplication;
-    ownQApplication = nullptr;
-}
+// At exit: the forms left go while Qt still runs. The Qt application itself is left to the
+// end of the process; Qt's own statics may already be gone by then.
+void ShutDown() { Application->DestroyForms(); }
 }  // namespace
 
 TApplication* Application = &TheApplication();
@@ -106,6 +104,8 @@ void TApplication::Run() {
     while (!terminated_) {
         QApplication::exec();
     }
+    // The program ends after Run, as with the class library: its forms go now.
+    DestroyForms();
 }
 
 void TApplication::Terminate() {

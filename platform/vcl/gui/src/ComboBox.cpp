@@ -120,6 +120,7 @@ void TComboBox::SetStyle(const TComboBoxStyle& v) {
 int TComboBox::GetItemIndex() const { return ComboOf(this)->currentIndex(); }
 
 void TComboBox::SetItemIndex(const int& v) {
+    if (GetComponentState().Contains(csLoading)) loadItemIndex_ = v;  // the items may follow
     QComboBox* box = ComboOf(this);
     QSignalBlocker block(box);
     box->setCurrentIndex(v >= -1 && v < box->count() ? v : -1);
@@ -212,6 +213,12 @@ void TComboBox::SelectAll() {
 }
 
 void TComboBox::ItemsChanged() {}
+
+void TComboBox::Loaded() {
+    TWinControl::Loaded();
+    if (loadItemIndex_ != -2) SetItemIndex(loadItemIndex_);
+    loadItemIndex_ = -2;
+}
 
 void TComboBox::UserSelected(int) {
     if (OnClick) OnClick(this);

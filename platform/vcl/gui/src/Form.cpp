@@ -111,6 +111,24 @@ int TCustomForm::FrameHeight() const {
 
 int TCustomForm::MenuBarHeight() const { return f_->menuBar && f_->menuBar->isVisibleTo(Widget()) ? kMenuBar : 0; }
 
+void TCustomForm::SetClientWidth(const int& v) {
+    if (GetComponentState().Contains(csLoading)) f_->loadClientWidth = v;
+    TWinControl::SetClientWidth(v);
+}
+
+void TCustomForm::SetClientHeight(const int& v) {
+    if (GetComponentState().Contains(csLoading)) f_->loadClientHeight = v;
+    TWinControl::SetClientHeight(v);
+}
+
+void TCustomForm::Loaded() {
+    TWinControl::Loaded();
+    if (f_->loadClientWidth >= 0) TWinControl::SetClientWidth(f_->loadClientWidth);
+    if (f_->loadClientHeight >= 0) TWinControl::SetClientHeight(f_->loadClientHeight);
+    f_->loadClientWidth = f_->loadClientHeight = -1;
+    if (visible_) ApplyVisible();
+}
+
 int TCustomForm::GetClientWidth() const { return std::max(0, width_ - FrameWidth()); }
 
 int TCustomForm::GetClientHeight() const { return std::max(0, height_ - FrameHeight() - MenuBarHeight()); }

@@ -303,6 +303,10 @@ public:
     void Read(const TFormObject& top) {
         const TClassInfo* rootClass = TClassRegistry::Instance().Find(top.className);
         const TClassInfo* actual = TClassRegistry::Instance().ClassOf(root_);
+        // Read leniently, a form file of any form class goes into a plain form.
+        if (options_.skipUnknownClasses && rootClass && !(rootClass->isInstance && rootClass->isInstance(root_))) {
+            rootClass = nullptr;
+        }
         if (rootClass && !(rootClass->isInstance && rootClass->isInstance(root_))) {
             Fail(top.line, "the form file is of class " + top.className + ", not " + (actual ? actual->name : "?"));
         }

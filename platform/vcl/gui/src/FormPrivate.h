@@ -13,4 +13,6 @@ struct TFormPrivate {
     TWinControl* initialControl = nullptr;  // ActiveControl set before showing
     bool placed = false;             // Position applied at the first showing
     bool settingGeometry = false;
+    int loadClientWidth = -1;        // ClientWidth/ClientHeight read from the form file
+    int loadClientHeight = -1;
 };

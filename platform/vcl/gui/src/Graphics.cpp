@@ -362,37 +362,44 @@ TBitmap::TBitmap() {
 
 TBitmap::~TBitmap() { canvas_->SetTarget(nullptr); }
 
-namespace {
-void ResizeImage(QImage& image, int width, int height) {
-    QImage resized(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
-    resized.fill(Qt::white);
-    if (!image.isNull()) {
-        QPainter p(&resized);
-        p.drawImage(0, 0, image);
+void TBitmap::Resize() {
+    QImage resized;
+    if (width_ > 0 && height_ > 0) {
+        resized = QImage(width_, height_, QImage::Format_ARGB32);
+        resized.fill(Qt::white);
+        if (Image() && !Image()->image.isNull()) {
+            QPainter p(&resized);
+            p.drawImage(0, 0, Image()->image);
+        }
     }
-    image = resized;
-}
-}  // namespace
-
-void TBitmap::SetWidth(const int& v) {
     auto image = std::make_unique<TGraphicImage>();
-    if (Image()) image->image = Image()->image;
-    ResizeImage(image->image, v, GetHeight());
+    image->image = resized;
     SetImage(std::move(image));
     target_->image = &Image()->image;
+}
+
+void TBitmap::SetWidth(const int& v) {
+    width_ = std::max(0, v);
+    Resize();
 }
 
 void TBitmap::SetHeight(const int& v) {
-    auto image = std::make_unique<TGraphicImage>();
-    if (Image()) image->image = Image()->image;
-    ResizeImage(image->image, GetWidth(), v);
-    SetImage(std::move(image));
-    target_->image = &Image()->image;
+    height_ = std::max(0, v);
+    Resize();
 }
 
 void TBitmap::LoadFromMemory(const void* data, std::size_t size) {
     SetImage(DecodeWithQt(data, size, nullptr));
+    width_ = Image()->image.width();
+    height_ = Image()->image.height();
     target_->image = &Image()->image;
+}
+
+void TBitmap::Assign(const TPersistent& source) {
+    TGraphic::Assign(source);
+    width_ = Image() ? Image()->image.width() : 0;
+    height_ = Image() ? Image()->image.height() : 0;
+    if (Image()) target_->image = &Image()->image;
 }
 
 void TIcon::LoadFromMemory(const void* data, std::size_t size) { SetImage(DecodeWithQt(data, size, nullptr)); }

@@ -34,6 +34,11 @@ void TToolButton::SetParent(TWinControl* const& parent) {
     if (TToolBar* bar = ToolBar()) bar->ArrangeButtons();
 }
 
+void TToolButton::ApplyVisible() {
+    TGraphicControl::ApplyVisible();
+    if (TToolBar* bar = ToolBar()) bar->ArrangeButtons();
+}
+
 void TToolButton::SetImageIndex(const int& v) {
     imageIndex_ = v;
     Refresh();
@@ -41,7 +46,11 @@ void TToolButton::SetImageIndex(const int& v) {
 
 void TToolButton::SetStyle(const TToolButtonStyle& v) {
     style_ = v;
-    if ((v == tbsSeparator || v == tbsDivider) && width_ == 23) width_ = kSeparatorWidth;
+    // A button made a separator gets the separator's width (a form file sets its own after).
+    TToolBar* bar = ToolBar();
+    if ((v == tbsSeparator || v == tbsDivider) && (width_ == 23 || (bar && width_ == bar->GetButtonWidth()))) {
+        width_ = kSeparatorWidth;
+    }
     Refresh();
     if (TToolBar* bar = ToolBar()) bar->ArrangeButtons();
 }

@@ -87,8 +87,9 @@ void TWinControl::SetFocus() {
         if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
         w->setFocus(Qt::OtherFocusReason);
     }
-    // Also when the window is not active and Qt sends no focus event.
-    if (form && form != this) form->FocusMovedTo(this);
+    // Also when the window is not active and Qt sends no focus event (unless a handler run by
+    // that move has moved the focus on).
+    if (form && form != this && form->FocusedInWindow() == this) form->FocusMovedTo(this);
 }
 
 bool TWinControl::Focused() const {
