@@ -75,9 +75,10 @@ TEST(Jpeg, RefusesWhatIsNoJpeg) {
 // The picture stream of form files: length-prefixed class name, then the class's data.
 std::vector<std::uint8_t> PictureStream(const char* className, const std::vector<std::uint8_t>& payload, bool withLength,
                                         std::uint32_t declared) {
-    std::vector<std::uint8_t> data;
-    data.push_back(static_cast<std::uint8_t>(std::strlen(className)));
-    data.insert(data.end(), className, className + std::strlen(className));
+    const std::string name = className;
+    std::vector<std::uint8_t> data(1 + name.size());
+    data[0] = static_cast<std::uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), data.begin() + 1);
     if (withLength) {
         for (int i = 0; i < 4; ++i) data.push_back(static_cast<std::uint8_t>(declared >> (8 * i)));
     }

@@ -1,9 +1,8 @@
 # vcl_embed_forms(<target> <folder>): builds every <folder>/*.dfm into <target>, registered
 # with TFormResources under its unit name (the file name without .dfm), so the program
 # needs no form files at run time.
-set(VCL_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedFormsScript.cmake)
-
 function(vcl_embed_forms target folder)
+  set(VCL_EMBED_SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedFormsScript.cmake)
   file(GLOB forms CONFIGURE_DEPENDS ${folder}/*.dfm)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms.cpp)
   add_custom_command(

@@ -113,14 +113,14 @@ void TUpDown::SetOrientation(const TUDOrientation& v) {
 
 void TUpDown::ShowAssociate() {
     if (!associate_ || GetComponentState().Contains(csLoading)) return;
-    AnsiString text = IntToStr(position_);
-    if (Thousands && (position_ >= 1000 || position_ <= -1000)) {
-        // Groups of three digits, as the common control shows them.
-        std::string digits = IntToStr(position_ < 0 ? -position_ : position_).str();
-        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-        text = AnsiString(position_ < 0 ? "-" : "") + AnsiString(digits);
+    // Groups of three digits, as the common control shows them (Thousands).
+    const int magnitude = position_ < 0 ? -position_ : position_;
+    std::string text = std::to_string(magnitude);
+    if (Thousands) {
+        for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3) text.insert(static_cast<std::size_t>(i), 1, ',');
     }
-    associate_->SetText(text);
+    if (position_ < 0) text.insert(text.begin(), '-');
+    associate_->SetText(AnsiString(text));
 }
 
 void TUpDown::UserClicked(TUDBtnType button) {
