@@ -204,3 +204,30 @@ TEST_F(FocusAndKeys, ExceptionInAHandlerGoesToTheApplication) {
 }
 
 }  // namespace
+
+#include <QPushButton>
+#include <QTest>
+
+#include "Internal.h"
+
+namespace {
+
+TEST(SynthesisedInput, LeftButtonReleaseEndsAPendingPress) {
+    TestForm form;
+    auto* button = new TButton(form.get());
+    button->Parent = form.get();
+    button->SetBounds(10, 10, 80, 25);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    form.Show();
+    auto* widget = static_cast<QPushButton*>(button->Widget());
+    QTest::mousePress(widget, Qt::LeftButton);
+    ASSERT_TRUE(widget->isDown());
+    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+    vclqt::ReleaseLeftButton();
+    EXPECT_FALSE(widget->isDown());
+    vclqt::ReleaseLeftButton();  // nothing pressed: nothing happens
+    EXPECT_LE(clicks, 1);
+}
+
+}  // namespace

@@ -76,9 +76,10 @@ TEST(Jpeg, RefusesWhatIsNoJpeg) {
 std::vector<std::uint8_t> PictureStream(const char* className, const std::vector<std::uint8_t>& payload, bool withLength,
                                         std::uint32_t declared) {
     const std::string name = className;
-    std::vector<std::uint8_t> data(1 + name.size());
-    data[0] = static_cast<std::uint8_t>(name.size());
-    std::copy(name.begin(), name.end(), data.begin() + 1);
+    std::vector<std::uint8_t> data;
+    data.reserve(1 + name.size() + 4 + payload.size());
+    data.push_back(static_cast<std::uint8_t>(name.size()));
+    for (char c : name) data.push_back(static_cast<std::uint8_t>(c));
     if (withLength) {
         for (int i = 0; i < 4; ++i) data.push_back(static_cast<std::uint8_t>(declared >> (8 * i)));
     }

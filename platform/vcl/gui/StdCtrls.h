@@ -35,6 +35,9 @@ protected:
     void ApplyText() override;
     void ApplyFont() override;
     void ApplyColor() override;
+    // The widget may reach below the label's height by what the font's descent needs: the
+    // class library's fonts are a little smaller than the installed ones.
+    void BoundsChanged() override;
 
 private:
     bool autoSize_ = true;

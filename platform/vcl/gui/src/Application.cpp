@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCursor>
+#include <QFont>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +10,9 @@
 #include <unistd.h>
 
 #include "Internal.h"
+#if __has_include("win32/Input.h")
+#include "win32/Input.h"
+#endif
 #include "vcl/gui/DialogService.h"
 #include "vcl/gui/FormLoader.h"
 #include "vcl/gui/Forms.h"
@@ -52,7 +56,22 @@ void TApplication::Initialize() {
     }
     initialized = true;
     QApplication::setQuitOnLastWindowClosed(false);
+    // The Windows fonts that form files name, by the installed fonts of the nearest metrics.
+    const QStringList sans = {"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};
+    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "MS Shell Dlg", "MS Shell Dlg 2"}) {
+        QFont::insertSubstitutions(name, sans);
+    }
+    const QStringList chinese = {"WenQuanYi Zen Hei", "Noto Sans CJK SC", "Droid Sans Fallback", "AR PL UMing CN"};
+    for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun", "黑体", "SimHei"}) {
+        QFont::insertSubstitutions(QString::fromUtf8(name), chinese);
+    }
     vclqt::InstallDispatcher();
+#if __has_include("win32/Input.h")
+    // mouse_event: the system only ever ends a pending press of the left button.
+    win32::SetMouseInputSink([](const win32::TMouseInput& input) {
+        if (input.flags & MOUSEEVENTF_LEFTUP) vclqt::ReleaseLeftButton();
+    });
+#endif
     SetMessageHandler([](const AnsiString& text) {
         TDialogRequest request;
         request.Kind = TDialogKind::MessageBox;

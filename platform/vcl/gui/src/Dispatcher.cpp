@@ -4,6 +4,8 @@
 // handled once, at its first receiver; what the control's widget should still see is then
 // sent to it again, passing the filter untouched.
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -339,16 +341,33 @@ private:
         }
     }
 
+public:
+    void ForgetPress() { pressed_ = nullptr; }
+
+private:
     QPointer<QWidget> pressed_;
 };
+
+Dispatcher* theDispatcher = nullptr;
 
 }  // namespace
 
 namespace vclqt {
 void InstallDispatcher() {
-    static Dispatcher* dispatcher = nullptr;
-    if (dispatcher) return;
-    dispatcher = new Dispatcher();
-    qApp->installEventFilter(dispatcher);
+    if (theDispatcher) return;
+    theDispatcher = new Dispatcher();
+    qApp->installEventFilter(theDispatcher);
+}
+
+void ReleaseLeftButton() {
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+    const QPoint global = QCursor::pos();
+    QWidget* target = QWidget::mouseGrabber();
+    if (!target) target = QApplication::widgetAt(global);
+    if (theDispatcher) theDispatcher->ForgetPress();
+    if (!target) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(target->mapFromGlobal(global)), QPointF(global),
+                        Qt::LeftButton, Qt::NoButton, QGuiApplication::keyboardModifiers());
+    QApplication::sendEvent(target, &release);
 }
 }  // namespace vclqt

@@ -40,6 +40,9 @@ void Guarded(const std::function<void()>& code);
 
 // Installs the input dispatcher (keys, mouse, focus) on the Qt application once.
 void InstallDispatcher();
+// Ends a press of the left button that is still down (synthesised input of the platform
+// layer): a release goes to the widget holding the mouse, or the one under the cursor.
+void ReleaseLeftButton();
 // The dispatcher re-sends an input event to Qt after raising the class library's events;
 // while it does, that event (also as it propagates to parents) passes untouched. Other
 // events meanwhile (a modal form opened by a click) are dispatched as usual.

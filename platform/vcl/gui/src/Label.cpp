@@ -31,6 +31,14 @@ void TLabel::ApplyText() {
 
 void TLabel::ApplyFont() {
     TControl::ApplyFont();
+    BoundsChanged();
+}
+
+void TLabel::BoundsChanged() {
+    QLabel* label = LabelOf(this);
+    if (!label) return;
+    const int needed = QFontMetrics(vclqt::ToQFont(*Font)).height();
+    label->setGeometry(left_, top_, width_, wordWrap_ ? height_ : std::max(height_, needed));
 }
 
 void TLabel::ApplyColor() {
@@ -56,7 +64,9 @@ void TLabel::AdjustSize() {
     int width = 0;
     const QStringList lines = text.split('\n');
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    SetBounds(left_, top_, width, metrics.height() * static_cast<int>(lines.size()));
+    // A right-justified label keeps its right edge, as the class library sizes it.
+    const int left = alignment_ == taRightJustify ? left_ + width_ - width : left_;
+    SetBounds(left, top_, width, metrics.height() * static_cast<int>(lines.size()));
 }
 
 void TLabel::SetAutoSize(const bool& v) {

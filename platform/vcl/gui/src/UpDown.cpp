@@ -115,11 +115,12 @@ void TUpDown::ShowAssociate() {
     if (!associate_ || GetComponentState().Contains(csLoading)) return;
     // Groups of three digits, as the common control shows them (Thousands).
     const int magnitude = position_ < 0 ? -position_ : position_;
-    std::string text = std::to_string(magnitude);
-    if (Thousands) {
-        for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3) text.insert(static_cast<std::size_t>(i), 1, ',');
+    const std::string digits = std::to_string(magnitude);
+    std::string text = position_ < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (Thousands && i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
     }
-    if (position_ < 0) text.insert(text.begin(), '-');
     associate_->SetText(AnsiString(text));
 }
 
