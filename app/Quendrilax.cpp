@@ -1,5 +1,6 @@
 // The program entry: the application object, the three objects that live as long as the
 // program (main window, data module, start-up picture), and the message loop.
+#include "EmbeddedForms.h"
 #include "Main.h"
 #include "Modul.h"
 #include "Start.h"
@@ -8,6 +9,7 @@
 int WinMain() {
     try {
         Application->Initialize();
+        RegisterEmbeddedForms();
         Application->Title = "ZEMRO";
         Application->CreateForm(frmMain);
         Application->CreateForm(DataModule1);

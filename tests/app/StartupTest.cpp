@@ -1,0 +1,378 @@
+// Program start-up: the main window's construction, the start-up configuration in both
+// languages, the first-run rule, the marker file, the library failure and the start-up picture.
+#include <stdlib.h>
+
+#include "AppFixture.h"
+#include "Main.h"
+#include "Modul.h"
+#include "Start.h"
+#include "serial/TComm.h"
+#include "vcl/core/SysUtils.h"
+#include "vcl/gui/Menus.h"
+
+namespace {
+
+class Startup : public AppFixture {
+protected:
+    AnsiString Panel(int index) { return frmMain->StatusBar1->Panels->Items[index]->Text; }
+};
+
+TEST_F(Startup, ConstructorSetsTheFrameFields) {
+    CreateForms();
+    EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:450-470MHZ]");
+    EXPECT_EQ(frmMain->ProductName, "ZEMRO");
+    EXPECT_EQ(frmMain->ResourceDir, GetCurrentDir() + "\\Resource\\");
+    EXPECT_EQ(frmMain->CurrentFileName, GetCurrentDir() + "\\Resource\\data.dat");
+    EXPECT_EQ(frmMain->AskBeforeExit, 1);
+    EXPECT_EQ(frmMain->ChannelCount, 16);
+    EXPECT_EQ(frmMain->ModelIndex, 5);
+    EXPECT_EQ(frmMain->LookupLength, 8);
+    EXPECT_EQ(frmMain->DataRead, 0);
+    EXPECT_EQ(frmMain->ReplyCount, 0);
+    EXPECT_EQ(frmMain->LibraryHandle, nullptr);
+    // OnCreate installed the application-wide exception display.
+    ASSERT_TRUE(static_cast<bool>(Application->OnException));
+    Exception failure("port lost");
+    script.Answer(mrOk);
+    Application->OnException(frmMain, &failure);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0], "port lost");
+}
+
+TEST_F(Startup, BuildsTheGridArraysInRowOrder) {
+    CreateForms();
+    frmMain->BuildControlArrays();
+    EXPECT_EQ(frmMain->GridCells[0]->Name, "Edit1");
+    EXPECT_EQ(frmMain->GridCells[7]->Name, "Edit8");
+    EXPECT_EQ(frmMain->GridCells[8]->Name, "Edit129");
+    EXPECT_EQ(frmMain->GridCells[9]->Name, "Edit9");
+    EXPECT_EQ(frmMain->GridCells[9 * 15]->Name, "Edit121");
+    EXPECT_EQ(frmMain->GridCells[9 * 15 + 8]->Name, "Edit144");
+    EXPECT_EQ(frmMain->RowLabels[0]->Name, "lblChn1");
+    EXPECT_EQ(frmMain->RowLabels[15]->Name, "lblChn16");
+    EXPECT_EQ(frmMain->RowPanels[0]->Name, "Panel100");
+    EXPECT_EQ(frmMain->RowPanels[15]->Name, "Panel115");
+    for (TEdit* cell : frmMain->GridCells) ASSERT_NE(cell, nullptr);
+}
+
+TEST_F(Startup, EnglishStartUp) {
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->Language, 0);
+    EXPECT_EQ(frmMain->Menu, DataModule1->eMainMenu);
+    EXPECT_NE(frmMain->LibraryHandle, nullptr);
+    EXPECT_NE(frmMain->S2Double, nullptr);
+    EXPECT_EQ(frmMain->tbNew->Caption, "New");
+    EXPECT_EQ(frmMain->tbReadPhone->Caption, "Read");
+    EXPECT_EQ(frmMain->tBtnExit->Caption, "Exit");
+    EXPECT_EQ(frmMain->tbReadPhone->Hint, "Read data from Radio");
+    EXPECT_EQ(frmMain->gbModelType->Caption, "Model Information");
+    EXPECT_EQ(frmMain->gbxScan->Caption, "Scan Option");
+    EXPECT_EQ(frmMain->cbxHLPwr->Caption, "Dis.H/L Pwr");
+    EXPECT_EQ(frmMain->LblKeyAssg->Caption, "Moni key");
+    EXPECT_EQ(frmMain->Label9->Caption, "BsyLk");
+    EXPECT_EQ(frmMain->Label9->Hint, "Busy Channel Lockout");
+    EXPECT_EQ(frmMain->grpBxChannel->Caption, "Channel Edit");
+    EXPECT_EQ(frmMain->GridCells[40]->Hint, "Double click to edit current channel data");
+    EXPECT_EQ(frmMain->FindComponent<TButton>("Button16")->Hint, "Click to edit current channel data");
+    EXPECT_EQ(frmMain->CbModelType->Items->Count, 7);
+    EXPECT_EQ(frmMain->cbxManner->Items->Strings[0], "Off");
+    EXPECT_EQ(frmMain->cbxKeyAssgn->Items->Strings[1], "Monitor Toggle");
+    EXPECT_EQ(frmMain->cbxHpower->ItemIndex, 2);
+    EXPECT_EQ(Panel(0), "Ready.");
+    EXPECT_EQ(Panel(1), "COM1");
+    EXPECT_EQ(Panel(3), "File Name:" + frmMain->CurrentFileName);
+    // The shipped default.ini selects RQ-8391S(2).
+    EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:450-470MHz RQ-8391S(2)]");
+    EXPECT_EQ(frmMain->CbModelType->ItemIndex, 5);
+    EXPECT_EQ(frmMain->lblMachineName->Caption, "RQ-8391S(2)");
+    EXPECT_EQ(frmMain->BandMin, 450);
+    EXPECT_EQ(frmMain->BandMax, 470);
+    EXPECT_EQ(frmMain->WaitInterval, 35);
+    EXPECT_EQ(frmMain->ReadTryTimes, 3);
+    EXPECT_EQ(frmMain->AccessLevel, 0);
+    EXPECT_FALSE(frmMain->tbtnWriteTest->Visible);
+    // Only the start-up picture was shown.
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Kind(), TDialogKind::ModalForm);
+}
+
+TEST_F(Startup, ChineseStartUp) {
+    SetIni("config.ini", "default", "LANGUAGE", "1");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->Language, 1);
+    EXPECT_EQ(frmMain->Menu, DataModule1->cMainMenu);
+    EXPECT_EQ(frmMain->tbNew->Caption, "新建");
+    EXPECT_EQ(frmMain->tbWrite->Caption, "写数");
+    EXPECT_EQ(frmMain->gbModelType->Caption, "型式信息");
+    EXPECT_EQ(frmMain->gbxScan->Caption, "扫描选项");
+    EXPECT_EQ(frmMain->lblEdit->Caption, "编辑(&C)");
+    EXPECT_EQ(frmMain->cbxManner->Items->Strings[0], "关闭");
+    EXPECT_EQ(frmMain->GridCells[0]->Hint, "双击编辑当前信道数据");
+    EXPECT_EQ(Panel(0), "完成.");
+    EXPECT_EQ(Panel(3), "文件名：" + frmMain->CurrentFileName);
+}
+
+// The first start follows the system language and records the choice.
+struct FirstRunCase {
+    const char* firstRun;  // nullptr: the key is missing
+    const char* locale;
+    int language;
+};
+
+class FirstRun : public Startup, public testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(FirstRun, FollowsTheSystemLanguage) {
+    const FirstRunCase& c = GetParam();
+    if (c.firstRun) {
+        SetIni("config.ini", "default", "FirstRun", c.firstRun);
+    } else {
+        SetIni("config.ini", "default", "FirstRun", "");
+        TIniFile(AnsiString(ResourcePath("config.ini").string())).DeleteKey("default", "FirstRun");
+    }
+    SetIni("config.ini", "default", "LANGUAGE", "0");
+    setenv("LC_ALL", c.locale, 1);
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    unsetenv("LC_ALL");
+    EXPECT_EQ(frmMain->Language, c.language);
+    EXPECT_EQ(GetIni("config.ini", "default", "FirstRun"), "0");
+    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), AnsiString(c.language));
+    EXPECT_EQ(frmMain->Menu, c.language ? DataModule1->cMainMenu : DataModule1->eMainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstRun,
+                         testing::Values(FirstRunCase{"1", "zh_CN.UTF-8", 1}, FirstRunCase{"1", "zh_TW.UTF-8", 1},
+                                         FirstRunCase{nullptr, "zh_CN.UTF-8", 1}, FirstRunCase{"1", "en_US.UTF-8", 0},
+                                         FirstRunCase{"1", "de_DE.UTF-8", 0},
+                                         // A FirstRun that is no number counts as 1.
+                                         FirstRunCase{"yes", "zh_CN.UTF-8", 1}));
+
+TEST_F(Startup, AfterTheFirstRunTheStoredLanguageHolds) {
+    SetIni("config.ini", "default", "FirstRun", "0");
+    SetIni("config.ini", "default", "LANGUAGE", "1");
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    unsetenv("LC_ALL");
+    EXPECT_EQ(frmMain->Language, 1);
+    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), "1");
+    EXPECT_EQ(GetIni("config.ini", "default", "FirstRun"), "0");
+}
+
+// A stored language other than 0 and 1 shows Chinese, as the windows do for any language
+// that is not 0; the file keeps its value.
+TEST_F(Startup, AnotherStoredLanguageCountsAsChinese) {
+    SetIni("config.ini", "default", "LANGUAGE", "7");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->Language, 1);
+    EXPECT_EQ(frmMain->tbNew->Caption, "新建");
+    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), "7");
+}
+
+TEST_F(Startup, NumbersThatAreNoNumbersTakeTheirDefaults) {
+    SetIni("config.ini", "default", "LANGUAGE", "abc");
+    SetIni("config.ini", "default", "nWaitMscnd", "fast");
+    SetIni("config.ini", "default", "nReadTryTimes", "");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->Language, 0);
+    EXPECT_EQ(frmMain->WaitInterval, 35);
+    EXPECT_EQ(frmMain->ReadTryTimes, 3);
+}
+
+TEST_F(Startup, StoredSendPauseIsTakenWithoutRangeCheck) {
+    SetIni("config.ini", "default", "nWaitMscnd", "5");
+    SetIni("config.ini", "default", "nReadTryTimes", "7");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->WaitInterval, 5);
+    EXPECT_EQ(frmMain->ReadTryTimes, 7);
+}
+
+TEST_F(Startup, MarkerFileGivesAccessLevelTwo) {
+    WriteFile("IsDebug.txt", "");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->AccessLevel, 2);
+    EXPECT_TRUE(frmMain->tbtnWriteTest->Visible);
+    EXPECT_EQ(frmMain->tbtnWriteTest->Caption, "Test");
+    EXPECT_EQ(frmMain->tbtnWriteTest->Hint, "批写测试数据");
+}
+
+// Start-up stops after the error box: no picture, no hints, no exit question later.
+struct LibraryCase {
+    const char* name;
+    const char* libPath;  // nullptr: the key is missing
+};
+
+class LibraryFailure : public Startup, public testing::WithParamInterface<LibraryCase> {};
+
+TEST_P(LibraryFailure, ErrorBoxAndTheProgramEnds) {
+    const LibraryCase& c = GetParam();
+    if (c.libPath) {
+        SetIni("config.ini", "default", "libPath", c.libPath);
+    } else {
+        TIniFile(AnsiString(ResourcePath("config.ini").string())).DeleteKey("default", "libPath");
+    }
+    CreateForms();
+    script.Answer(mrOk);
+    RunStartup();
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Kind(), TDialogKind::MessageBox);
+    EXPECT_EQ(script.Shown()[0].Type(), mtError);
+    EXPECT_EQ(script.Shown()[0].Text(), "Failed to load library!");
+    EXPECT_TRUE(Application->Terminated);
+    EXPECT_EQ(frmMain->LibraryHandle, nullptr);
+    EXPECT_EQ(frmMain->R_WIniFile, nullptr);
+    EXPECT_EQ(frmMain->AskBeforeExit, 0);
+    EXPECT_EQ(frmMain->GridCells[0]->Hint, "");
+    EXPECT_EQ(frmMain->tbNew->Caption, "New");  // from the form: the captions were not set
+    EXPECT_EQ(frmMain->StatusBar1->Panels->Items[0]->Text, "");
+    // Closing now asks nothing.
+    TCloseAction action = caHide;
+    frmMain->FormClose(frmMain, action);
+    EXPECT_NE(action, caNone);
+    EXPECT_EQ(script.Shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LibraryFailure,
+                         testing::Values(LibraryCase{"Missing", nullptr}, LibraryCase{"Empty", ""},
+                                         LibraryCase{"NoSuchFile", "/nonexistent/libOstrel.so"},
+                                         LibraryCase{"NotALibrary", "Resource\\config.ini"},
+                                         // Loads, but has none of the six exports.
+                                         LibraryCase{"WithoutTheExports", "libm.so.6"}),
+                         [](const testing::TestParamInfo<LibraryCase>& info) { return info.param.name; });
+
+class StartPicture : public Startup, public testing::WithParamInterface<int> {};
+
+TEST_P(StartPicture, InTheLanguageWithTheTimerRunning) {
+    const int language = GetParam();
+    SetIni("config.ini", "default", "LANGUAGE", AnsiString(language));
+    CreateForms();
+    bool seen = false;
+    script.RunModal(
+        [&](TCustomForm& form) {
+            seen = true;
+            EXPECT_EQ(&form, frmStart);
+            EXPECT_EQ(frmStart->Image1->Visible, language == 0);
+            EXPECT_EQ(frmStart->Image2->Visible, language != 0);
+            EXPECT_TRUE(DataModule1->Timer1->Enabled);
+            EXPECT_EQ(DataModule1->Timer1->Interval, 5000u);
+            // The main window's texts are set before the picture shows.
+            EXPECT_EQ(frmMain->StatusBar1->Panels->Items[0]->Text, language ? "完成." : "Ready.");
+            DataModule1->Timer1Timer(DataModule1->Timer1);
+        },
+        mrNone);
+    RunStartup();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(DataModule1->Timer1->Enabled);  // closing stopped it
+    EXPECT_FALSE(frmStart->Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartPicture, testing::Values(0, 1));
+
+TEST_F(Startup, StartPictureClosesOnAKeyOrAClick) {
+    CreateForms();
+    for (int way = 0; way < 2; ++way) {
+        script.RunModal(
+            [way](TCustomForm&) {
+                if (way == 0) {
+                    char key = ' ';
+                    frmStart->FormKeyPress(frmStart, key);
+                } else {
+                    frmStart->Image1Click(frmStart->Image2);
+                }
+            },
+            mrNone);
+        frmStart->ShowModal();
+        EXPECT_FALSE(DataModule1->Timer1->Enabled) << way;
+        EXPECT_FALSE(frmStart->Visible) << way;
+    }
+}
+
+TEST_F(Startup, CenterOverRounds) {
+    CreateForms();
+    EXPECT_EQ(frmMain->CenterOver(100, 79, 36), 134);  // 100 + 12 + 22
+    EXPECT_EQ(frmMain->CenterOver(100, 80, 36), 134);  // even spare: 22
+    EXPECT_EQ(frmMain->CenterOver(100, 30, 36), 112);  // wider than its span
+    EXPECT_EQ(frmMain->CenterOver(100, 36, 36), 112);
+}
+
+TEST_F(Startup, HeadingsAreCentredOverTheirCells) {
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    TEdit* e1 = frmMain->GridCells[0];
+    TEdit* e2 = frmMain->GridCells[1];
+    const int span = e2->Left + e2->Width - e1->Left;
+    EXPECT_EQ(frmMain->Label3->Left, frmMain->CenterOver(e1->Left, span, frmMain->Label3->Width));
+    EXPECT_EQ(frmMain->Label4->Left, frmMain->CenterOver(e1->Left, e1->Width, frmMain->Label4->Width));
+    EXPECT_EQ(frmMain->lblEdit->Left, frmMain->CenterOver(frmMain->Button1->Left, frmMain->Button1->Width,
+                                                          frmMain->lblEdit->Width));
+}
+
+TEST_F(Startup, PickTextAndShowMsgFollowTheLanguage) {
+    CreateForms();
+    for (int i = 0; i < 3; ++i) script.Answer(mrOk);
+    frmMain->Language = 0;
+    EXPECT_EQ(frmMain->PickText("Yes", "是"), "Yes");
+    frmMain->ShowMsg("Saved!", "已保存！");
+    frmMain->Language = 1;
+    EXPECT_EQ(frmMain->PickText("Yes", "是"), "是");
+    frmMain->ShowMsg("Saved!", "已保存！");
+    frmMain->Language = 2;
+    EXPECT_EQ(frmMain->PickText("Yes", "是"), "");
+    frmMain->ShowMsg("Saved!", "已保存！");
+    ASSERT_EQ(script.Messages().size(), 3u);
+    EXPECT_EQ(script.Messages()[0], "Saved!");
+    EXPECT_EQ(script.Messages()[1], "已保存！");
+    EXPECT_EQ(script.Messages()[2], "已保存！");
+}
+
+TEST_F(Startup, CommPortIsConfiguredByTheForm) {
+    CreateForms();
+    ASSERT_NE(frmMain->Comm1, nullptr);
+    EXPECT_EQ(frmMain->Comm1->Setting->GetDataBit(), sbEight);
+    EXPECT_EQ(frmMain->Comm1->Setting->GetBPS(), B9600);
+    EXPECT_EQ(frmMain->Comm1->FlowCtrl->GetHandshake(), hsRTS);
+    EXPECT_TRUE(frmMain->Comm1->FlowCtrl->bReplErrChar);
+    EXPECT_EQ(frmMain->Comm1->FlowCtrl->ReplErrChar, '?');
+    EXPECT_TRUE(frmMain->Comm1->FlowCtrl->bAbortOnError);
+    EXPECT_EQ(frmMain->Comm1->NoNeedThread, 1);
+    EXPECT_TRUE(static_cast<bool>(frmMain->Comm1->OnReceive));
+    EXPECT_TRUE(static_cast<bool>(frmMain->Comm1->OnPortOpened));
+    EXPECT_TRUE(static_cast<bool>(frmMain->Comm1->OnPortClosed));
+    EXPECT_FALSE(static_cast<bool>(frmMain->Comm1->OnSent));
+}
+
+TEST_F(Startup, StoredPortIsShown) {
+    SetIni("CurrentSet.ini", "default", "commport", "3");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->Comm1->Setting->GetPort(), COM4);
+    EXPECT_EQ(frmMain->StatusBar1->Panels->Items[1]->Text, "COM4");
+}
+
+// A port no device map has is ignored: COM1, the port in force, stays and is shown.
+TEST_F(Startup, PortOutsideTheNineIsIgnored) {
+    SetIni("CurrentSet.ini", "default", "commport", "12");
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->Comm1->Setting->GetPort(), COM1);
+    EXPECT_EQ(frmMain->StatusBar1->Panels->Items[1]->Text, "COM1");
+}
+
+}  // namespace
