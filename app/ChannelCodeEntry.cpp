@@ -1,0 +1,70 @@
+// The channel editor's two QT/DQT code boxes: what their changes write into the row, the
+// key filter they share and the normaliser that runs when either is left.
+#include "Channel.h"
+#include "ChannelCells.h"
+#include "ChannelCodeText.h"
+#include "Main.h"
+
+using namespace channel_cells;
+
+namespace {
+
+AnsiString SelectedEntry(TComboBox* box) {
+    const int index = box->ItemIndex;
+    return index >= 0 ? box->Items->Get(index) : AnsiString();
+}
+
+AnsiString FirstEntry(TComboBox* box) { return box->Items->Count > 0 ? box->Items->Get(0) : AnsiString(); }
+
+constexpr int kEncodeBoxTag = 1;
+
+}  // namespace
+
+void TfrmChannel::CodeChanged() {}
+
+void TfrmChannel::ComboBox2Change(TObject*) { CodeChanged(); }
+
+// Typing selects no entry, so the cell stays empty until the box is left.
+void TfrmChannel::CmbDecodeChange(TObject*) {
+    CodeChanged();
+    const AnsiString code = SelectedEntry(CmbDecode);
+    RowCells[kDecode]->Text = code;
+    if (cbxOpenTX->Checked) {
+        CmbEncode->Text = code;
+        RowCells[kEncode]->Text = code;
+    }
+}
+
+void TfrmChannel::CmbEncodeChange(TObject*) { RowCells[kEncode]->Text = CmbEncode->Text; }
+
+void TfrmChannel::CmbDecodeKeyPress(TObject* Sender, char& Key) {
+    auto* box = dynamic_cast<TComboBox*>(Sender);
+    if (!box) return;
+    frmMain->DecimalChar = frmMain->GetDecimal();
+    Key = channel_code::FilterCodeKey(Key, frmMain->DecimalChar, box->Text, box->SelLength > 0, frmMain->DQTFormat);
+}
+
+void TfrmChannel::CmbDecodeExit(TObject* Sender) {
+    auto* box = dynamic_cast<TComboBox*>(Sender);
+    if (!box) return;
+    if (Edit1->Text().IsEmpty()) {  // no channel: no code
+        CmbDecode->Text = "";
+        return;
+    }
+    const channel_code::TCodeText code =
+        channel_code::NormalizeCode(box->Text, box->ItemIndex < 0, FirstEntry(box), frmMain->CodecLink.Library());
+    if (code.firstEntry) box->ItemIndex = 0;
+    box->Text = code.text;
+    if (box->Tag == kEncodeBoxTag) {
+        RowCells[kEncode]->Text = CmbEncode->Text;
+    } else {
+        // The encode code follows the decode code each time the decode box is left.
+        RowCells[kDecode]->Text = CmbDecode->Text;
+        RowCells[kEncode]->Text = CmbDecode->Text;
+        CmbEncode->Text = CmbDecode->Text;
+    }
+    if (Edit2->Text().IsEmpty()) {
+        RowCells[kEncode]->Text = "";
+        CmbEncode->Text = "";
+    }
+}
