@@ -1,5 +1,8 @@
 // The channel grid: opening a row, row colours, keyboard moves between cells, and the two
 // column-wide settings, bandwidth and power, that act on every used row.
+#include <memory>
+
+#include "Channel.h"
 #include "Main.h"
 #include "Modul.h"
 #include "codec/CodecWords.h"
@@ -19,8 +22,15 @@ enum TPowerChoice { kAllHigh = 0, kAllLow = 1, kPowerPerChannel = 2 };
 
 bool TfrmMain::RowUsed(int row) { return !RowCells(row)[kColumnReceive]->GetText().IsEmpty(); }
 
-// The channel editor is not part of this build yet: the row is shown as being edited.
-void TfrmMain::EditChannelRow(int, TEdit** cells) { SetRowColors(cells, clWhite, clBlue); }
+// The editor paints the row back when it is closed or moves to another row.
+void TfrmMain::EditChannelRow(int row, TEdit** cells) {
+    SetRowColors(cells, clWhite, clBlue);
+    std::unique_ptr<TfrmChannel> editor(frmChannel = new TfrmChannel(this, cells, row));
+    struct Forget {
+        ~Forget() { frmChannel = nullptr; }
+    } forget;
+    editor->ShowModal();
+}
 
 void TfrmMain::SetRowColors(TEdit** cells, TColor textColor, TColor backgroundColor) {
     for (int column = 0; column < kGridColumns; ++column) {
