@@ -263,11 +263,26 @@ public:
     // ---- filled in by the pieces that own them (MainPending.cpp) ----
     // Custom band dialog (run by ChangeModelType for the custom model).
     void ShowCustomModelDialog();
-    // Test and alignment mode.
+    // ---- test and alignment mode (MainTestMode.cpp) ----
+    // A tuning command is 5 bytes: channel, key code, item letter, value byte, 0. Results:
+    // 0 success, 1 failure.
     void EnterTestMode();
     void ShowPasswordDialog();
     void ShowTestSetDialog();
     void tbtnWriteTestClick(TObject* Sender);
+    void WriteTestCommand();  // the T key: the tuning values list, above access level 0
+    int StartTesting();
+    int ReadTuningBlock();
+    int EnterTuningMode(int channel, unsigned char code1, unsigned char code2);
+    int SelectTuningItem(const unsigned char* command, int once);
+    int StoreTuningItem(int channel);
+    int RestoreTuningItem(const unsigned char* command);
+    int EndTuning(const unsigned char* command);
+    int SendItemValue(const unsigned char* command);
+    int LoadTestFreq(int n, TEdit* receive, TEdit* transmit);
+    unsigned char TuningItemCode(unsigned item, int letter);
+    AnsiString TuningItemName(unsigned item);
+    void WriteTuningData();
 
 private:
     void PublishHandlers();

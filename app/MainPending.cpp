@@ -9,9 +9,3 @@ void TfrmMain::ShowKeyAssigDialog() {}
 void TfrmMain::ShowOptFeatureDialog() {}
 void TfrmMain::ShowModelInfoDialog() {}
 void TfrmMain::ShowCustomModelDialog() {}
-
-// ---- test and alignment mode: filled in with the test access and test windows ----
-void TfrmMain::EnterTestMode() {}
-void TfrmMain::ShowPasswordDialog() {}
-void TfrmMain::ShowTestSetDialog() {}
-void TfrmMain::tbtnWriteTestClick(TObject*) {}
