@@ -1,0 +1,45 @@
+#include "SettingDialogs.h"
+
+#include "Main.h"
+
+AnsiString ListSection(const AnsiString& englishSection, int language) {
+    return language != 0 ? "C" + englishSection : englishSection;
+}
+
+void FillFromSection(TComboBox* list, const TIniFile& config, const AnsiString& section) {
+    TStringList names;
+    config.ReadSection(section, &names);
+    list->Items->Clear();
+    list->Items->AddStrings(names);
+}
+
+void SelectEntry(TComboBox* list, int index) {
+    list->ItemIndex = index >= 0 && index < list->Items->Count ? index : -1;
+}
+
+int ReadStoredNumber(const TIniFile& current, const AnsiString& key) {
+    return current.ReadString(kSettingsSection, key, "0").ToInt();
+}
+
+void LoadSetting(const TIniFile& current, const TDialogSetting& setting) {
+    const int value = ReadStoredNumber(current, setting.Key);
+    if (setting.List) SelectEntry(setting.List, value);
+    if (setting.Box) setting.Box->Checked = value != 0;
+}
+
+void StoreSetting(TIniFile& current, const TDialogSetting& setting) {
+    if (setting.List) current.WriteString(kSettingsSection, setting.Key, AnsiString(setting.List->ItemIndex));
+    if (setting.Box) current.WriteString(kSettingsSection, setting.Key, setting.Box->Checked ? "1" : "0");
+}
+
+void MirrorSetting(const TDialogSetting& setting) {
+    if (setting.List && setting.PanelList) SelectEntry(setting.PanelList, setting.List->ItemIndex);
+    if (setting.Box && setting.PanelBox) setting.PanelBox->Checked = setting.Box->Checked;
+}
+
+void SetOkCloseCaptions(TBitBtn* ok, TBitBtn* close) {
+    constexpr int kOkEntry = 168;     // "OK" / "确认"
+    constexpr int kCloseEntry = 170;  // "Close" / "退出"
+    ok->Caption = frmMain->Text(kOkEntry);
+    close->Caption = frmMain->Text(kCloseEntry);
+}
