@@ -2,10 +2,3 @@
 // nothing until its piece lands; none claims a result it has not produced.
 #include "Main.h"
 #include "serial/TComm.h"
-
-// ---- setting dialogs: each launcher is wired when its dialog lands ----
-void TfrmMain::ShowCommPortDialog() {}
-void TfrmMain::ShowKeyAssigDialog() {}
-void TfrmMain::ShowOptFeatureDialog() {}
-void TfrmMain::ShowModelInfoDialog() {}
-void TfrmMain::ShowCustomModelDialog() {}
