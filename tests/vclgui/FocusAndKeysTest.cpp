@@ -231,3 +231,32 @@ TEST(SynthesisedInput, LeftButtonReleaseEndsAPendingPress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FocusInWindows, SetFocusInAnInactiveWindowMovesItsActiveControl) {
+    TestForm active;
+    TestForm inactive;
+    auto* first = new TEdit(inactive.get());
+    first->Parent = inactive.get();
+    auto* second = new TEdit(inactive.get());
+    second->Parent = inactive.get();
+    auto* button = new TButton(inactive.get());
+    button->Parent = inactive.get();
+    EventLog log;
+    second->OnEnter = log.Notify("second.OnEnter");
+    inactive.Show();
+    active.Show();
+    EXPECT_EQ(inactive->ActiveControl(), first);
+    second->SetFocus();
+    EXPECT_EQ(inactive->ActiveControl(), second);
+    button->SetFocus();
+    EXPECT_TRUE(button->Focused());
+    EXPECT_EQ(log.Joined(), "second.OnEnter");
+    TestForm hidden;
+    auto* unseen = new TEdit(hidden.get());
+    unseen->Parent = hidden.get();
+    EXPECT_THROW(unseen->SetFocus(), Exception) << "a control of a hidden form cannot take the focus";
+}
+
+}  // namespace
