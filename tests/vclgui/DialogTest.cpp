@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Table, StandardTitles,
                          testing::Values(TitleCase{0, mtConfirmation, "Confirm"}, TitleCase{0, mtError, "Error"},
                                          TitleCase{0, mtInformation, "Information"}, TitleCase{0, mtWarning, "Warning"},
                                          TitleCase{1, mtConfirmation, "确认"}, TitleCase{1, mtError, "错误"},
-                                         TitleCase{1, mtInformation, "信息"}, TitleCase{1, mtWarning, "警告"}));
+                                         TitleCase{1, mtInformation, "信息"}, TitleCase{1, mtWarning, "警告"}),
+                         [](const testing::TestParamInfo<TitleCase>& info) {
+                             static const char* types[] = {"Warning", "Error", "Information", "Confirmation", "Custom"};
+                             return std::string(info.param.language ? "Chinese" : "English") + types[info.param.type];
+                         });
 
 TEST(DialogTexts, ButtonTextsInBothLanguages) {
     LanguageGuard guard;

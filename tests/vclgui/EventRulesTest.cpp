@@ -114,7 +114,11 @@ TEST_P(CheckedFromCode, RaisesClickOnlyOnChange) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckedFromCode,
                          testing::Values(CheckedCase{false, true, 1}, CheckedCase{true, false, 1},
-                                         CheckedCase{false, false, 0}, CheckedCase{true, true, 0}));
+                                         CheckedCase{false, false, 0}, CheckedCase{true, true, 0}),
+                         [](const testing::TestParamInfo<CheckedCase>& info) {
+                             return std::string(info.param.initial ? "Checked" : "Unchecked") + "To" +
+                                    (info.param.set ? "Checked" : "Unchecked");
+                         });
 
 TEST_F(EventRules, CheckBoxUserClickTogglesAndRaisesClick) {
     auto* box = new TCheckBox(form.get());

@@ -146,3 +146,60 @@ TEST(ImageList, CutsAStripIntoImages) {
 }
 
 }  // namespace
+
+namespace {
+
+class TDrawn : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    int paints = 0;
+    std::vector<unsigned> timers;
+    void Paint() override {
+        ++paints;
+        Canvas->Brush->Color = clRed;
+        Canvas->FillRect(Rect(0, 0, 10, 10));
+    }
+    void Dispatch(TMessage& message) override {
+        if (message.Msg == WM_TIMER) timers.push_back(static_cast<unsigned>(message.WParam));
+    }
+    TColor At(int x, int y) const { return Canvas->GetPixel(x, y); }
+};
+
+TEST(CustomControl, PaintsOnInvalidateAndKeepsDrawingFromElsewhere) {
+    TestForm form;
+    auto* drawn = new TDrawn(form.get());
+    drawn->Parent = form.get();
+    drawn->SetBounds(0, 0, 40, 30);
+    drawn->Color = clWhite;
+    drawn->PaintNow();
+    EXPECT_EQ(drawn->paints, 1);
+    EXPECT_EQ(drawn->At(5, 5), clRed);
+    EXPECT_EQ(drawn->At(20, 20), clWhite) << "the control's colour fills the rest";
+    // Drawing outside Paint stays until the control is invalidated.
+    drawn->Canvas->Brush->Color = clBlue;
+    drawn->Canvas->FillRect(Rect(20, 20, 30, 30));
+    drawn->PaintNow();
+    EXPECT_EQ(drawn->paints, 1);
+    EXPECT_EQ(drawn->At(25, 25), clBlue);
+    drawn->Invalidate();
+    drawn->PaintNow();
+    EXPECT_EQ(drawn->paints, 2);
+    EXPECT_EQ(drawn->At(25, 25), clWhite);
+}
+
+TEST(CustomControl, WindowTimersReachDispatch) {
+    TestForm form;
+    auto* drawn = new TDrawn(form.get());
+    drawn->Parent = form.get();
+    EXPECT_TRUE(drawn->SetWindowTimer(7, 5));
+    for (int i = 0; i < 200 && drawn->timers.size() < 2; ++i) Settle(5);
+    ASSERT_GE(drawn->timers.size(), 2u);
+    EXPECT_EQ(drawn->timers[0], 7u);
+    EXPECT_TRUE(drawn->KillWindowTimer(7));
+    EXPECT_FALSE(drawn->KillWindowTimer(7));
+    const std::size_t ticks = drawn->timers.size();
+    Settle(40);
+    EXPECT_EQ(drawn->timers.size(), ticks);
+}
+
+}  // namespace
