@@ -19,6 +19,11 @@ struct TitleCase {
 
 class StandardTitles : public testing::TestWithParam<TitleCase> {};
 
+std::string TitleCaseName(const testing::TestParamInfo<TitleCase>& info) {
+    const char* const types[] = {"Warning", "Error", "Information", "Confirmation", "Custom"};
+    return std::string(info.param.language ? "Chinese" : "English") + types[info.param.type];
+}
+
 TEST_P(StandardTitles, BoxTitleFollowsTheLanguage) {
     LanguageGuard guard;
     const TitleCase c = GetParam();
@@ -35,10 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StandardTitles,
                                          TitleCase{0, mtInformation, "Information"}, TitleCase{0, mtWarning, "Warning"},
                                          TitleCase{1, mtConfirmation, "确认"}, TitleCase{1, mtError, "错误"},
                                          TitleCase{1, mtInformation, "信息"}, TitleCase{1, mtWarning, "警告"}),
-                         [](const testing::TestParamInfo<TitleCase>& info) {
-                             static const char* types[] = {"Warning", "Error", "Information", "Confirmation", "Custom"};
-                             return std::string(info.param.language ? "Chinese" : "English") + types[info.param.type];
-                         });
+                         TitleCaseName);
 
 TEST(DialogTexts, ButtonTextsInBothLanguages) {
     LanguageGuard guard;
