@@ -5,7 +5,7 @@ object ModelInfo: TfrmModelType
   BorderStyle = bsSingle
   Caption = 'Model Information'
   ClientHeight = 141
-  ClientWidth = 273
+  ClientWidth = 313
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
@@ -20,7 +20,7 @@ object ModelInfo: TfrmModelType
   object lblMachineName: TLabel
     Left = 8
     Top = 10
-    Width = 257
+    Width = 297
     Height = 16
     Alignment = taCenter
     AutoSize = False
@@ -35,7 +35,7 @@ object ModelInfo: TfrmModelType
   object Panel1: TPanel
     Left = 8
     Top = 34
-    Width = 257
+    Width = 297
     Height = 57
     BevelInner = bvLowered
     TabOrder = 0
@@ -49,7 +49,7 @@ object ModelInfo: TfrmModelType
     object CbModelType: TComboBox
       Left = 96
       Top = 18
-      Width = 145
+      Width = 185
       Height = 21
       Style = csDropDownList
       ItemHeight = 13
@@ -58,7 +58,7 @@ object ModelInfo: TfrmModelType
     end
   end
   object BitBtn1: TBitBtn
-    Left = 52
+    Left = 72
     Top = 104
     Width = 75
     Height = 25
@@ -67,7 +67,7 @@ object ModelInfo: TfrmModelType
     OnClick = BitBtn1Click
   end
   object BitBtn2: TBitBtn
-    Left = 148
+    Left = 168
     Top = 104
     Width = 75
     Height = 25
