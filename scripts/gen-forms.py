@@ -124,11 +124,11 @@ ROWS = 16
 ROW_TOP = 43          # first row panel inside the channel group
 ROW_STEP = 22         # rows are stacked 22 pixels apart
 ROW_LEFT = 12         # the headings are centred with the same 12 pixel offset
-CELL_LEFT = 20        # first cell inside a row panel, after the row label
+CELL_LEFT = 14        # first cell inside a row panel, after the row label
 # Column widths of the nine cells, then the row button.
 COLUMN_WIDTHS = [79, 79, 46, 46, 44, 32, 32, 32, 32]
 BUTTON_WIDTH = 28
-ROW_WIDTH = CELL_LEFT + sum(COLUMN_WIDTHS) + 2 + BUTTON_WIDTH + 2
+ROW_WIDTH = CELL_LEFT + sum(COLUMN_WIDTHS) + BUTTON_WIDTH + 2
 
 
 def row_handler(row):
@@ -163,7 +163,7 @@ def grid_row(row):
         panel.add(Obj("Edit%d" % number, "TEdit", props))
         left += width
     panel.add(Obj("Button%d" % row, "TButton", {
-        "Left": left + 2, "Top": 0, "Width": BUTTON_WIDTH, "Height": 21, "Caption": ">>",
+        "Left": left, "Top": 0, "Width": BUTTON_WIDTH, "Height": 21, "Caption": ">>",
         "TabOrder": 9, "OnClick": Raw(handler)}))
     return panel
 
@@ -182,7 +182,7 @@ def heading(name, top, column, caption, hint=None):
 
 def channel_group():
     group = Obj("grpBxChannel", "TGroupBox", {
-        "Left": 222, "Top": 2, "Width": ROW_LEFT + ROW_WIDTH + 6, "Height": ROW_TOP + ROW_STEP * ROWS + 6,
+        "Left": 216, "Top": 2, "Width": 497, "Height": ROW_TOP + ROW_STEP * ROWS + 6,
         "Caption": "Channel Edit", "TabOrder": 1, "OnClick": Raw("gbModelTypeClick")})
     upper, lower = 14, 28
     group.add(
@@ -197,7 +197,7 @@ def channel_group():
         heading("lblScan", lower, 6, "Scan"),
         heading("lblWoN", lower, 7, "W/N"),
         # The power heading keeps this place; the others are centred at start-up.
-        Obj("lbHL", "TLabel", {"Left": column_left(8) + 2, "Top": lower, "Width": 30, "Height": 13,
+        Obj("lbHL", "TLabel", {"Left": column_left(8) - 1, "Top": lower, "Width": 32, "Height": 13,
                                "Caption": "Power"}),
         Obj("lblEdit", "TLabel", {"Left": column_left(9) + 2, "Top": lower, "Width": 40, "Height": 13,
                                   "Caption": "Edit(&C)"}),
@@ -207,13 +207,13 @@ def channel_group():
     return group
 
 
-LABEL_LEFT = 8
-COMBO_LEFT = 104
-COMBO_WIDTH = 104
+LABEL_LEFT = 6
+COMBO_LEFT = 106
+COMBO_WIDTH = 102
 
 
 def labelled_combo(label, combo, top, handler, items=None, index=None, label_events=None):
-    lab = {"Left": LABEL_LEFT, "Top": top + 4, "Width": 90, "Height": 13, "Caption": label}
+    lab = {"Left": LABEL_LEFT, "Top": top + 4, "Width": COMBO_LEFT - LABEL_LEFT - 2, "Height": 13, "Caption": label}
     if label_events:
         lab.update(label_events)
     props = {"Left": COMBO_LEFT, "Top": top, "Width": COMBO_WIDTH, "Height": 21,
@@ -225,7 +225,7 @@ def labelled_combo(label, combo, top, handler, items=None, index=None, label_eve
     return [Obj(label, "TLabel", lab), Obj(combo, "TComboBox", props)]
 
 
-def check(name, left, top, caption, handler, checked=False, enabled=True, width=100):
+def check(name, left, top, caption, handler, checked=False, enabled=True, width=96):
     props = {"Left": left, "Top": top, "Width": width, "Height": 17, "Caption": caption}
     if checked:
         props["Checked"] = True
@@ -237,21 +237,21 @@ def check(name, left, top, caption, handler, checked=False, enabled=True, width=
 
 
 def settings_panel():
-    panel = Obj("Panel18", "TPanel", {"Left": 0, "Top": 0, "Width": 220, "Height": 430,
+    panel = Obj("Panel18", "TPanel", {"Left": 0, "Top": 0, "Width": 214, "Height": 430,
                                       "Align": Raw("alLeft"), "BevelOuter": Raw("bvNone"), "TabOrder": 0})
-    model = Obj("gbModelType", "TGroupBox", {"Left": 4, "Top": 2, "Width": 214, "Height": 62,
+    model = Obj("gbModelType", "TGroupBox", {"Left": 2, "Top": 2, "Width": 210, "Height": 62,
                                              "Caption": "Model Information", "TabOrder": 0,
                                              "OnClick": Raw("gbModelTypeClick")})
-    model.add(Obj("CbModelType", "TComboBox", {"Left": 8, "Top": 16, "Width": 198, "Height": 21,
+    model.add(Obj("CbModelType", "TComboBox", {"Left": 6, "Top": 16, "Width": 198, "Height": 21,
                                                "Style": Raw("csDropDownList"), "ItemHeight": 13,
                                                "OnChange": Raw("CbModelTypeChange")}),
               Obj("lblMachineName", "TLabel", {"Left": 10, "Top": 42, "Width": 190, "Height": 13,
                                                "AutoSize": False, "Caption": "RQ-8391S(2)"}))
-    keys = Obj("gbxKeyAssgn", "TGroupBox", {"Left": 4, "Top": 66, "Width": 214, "Height": 46,
+    keys = Obj("gbxKeyAssgn", "TGroupBox", {"Left": 2, "Top": 66, "Width": 210, "Height": 46,
                                             "Caption": "Key Assignment", "TabOrder": 1,
                                             "OnClick": Raw("gbModelTypeClick")})
     keys.add(*labelled_combo("LblKeyAssg", "cbxKeyAssgn", 16, "cbxKeyAssgnChange"))
-    opts = Obj("gbxOpts", "TGroupBox", {"Left": 4, "Top": 114, "Width": 214, "Height": 150,
+    opts = Obj("gbxOpts", "TGroupBox", {"Left": 2, "Top": 114, "Width": 210, "Height": 150,
                                         "Caption": "Optional Feature", "TabOrder": 2,
                                         "OnClick": Raw("gbModelTypeClick")})
     hint_events = {"OnMouseEnter": Raw("lblWNMouseEnter")}
@@ -260,10 +260,10 @@ def settings_panel():
                              items=[str(i) for i in range(10)], index=0))
     opts.add(*labelled_combo("lblWN", "cbxWorN", 64, "cbxWorNChange", label_events=hint_events))
     opts.add(*labelled_combo("lblHpower", "cbxHpower", 88, "cbxHpowerChange", label_events=hint_events))
-    opts.add(check("cbxHLPwr", 8, 113, "Dis.H/L Pwr", "cbxHLPwrClick", checked=True, enabled=False),
-             check("cbxBatSave", 112, 113, "Batt Save", "cbxBatSaveClick", width=96),
-             check("cbxBeepTone", 8, 130, "Beep Tone", "cbxBeepToneClick"))
-    scan = Obj("gbxScan", "TGroupBox", {"Left": 4, "Top": 266, "Width": 214, "Height": 134,
+    opts.add(check("cbxHLPwr", LABEL_LEFT, 113, "Dis.H/L Pwr", "cbxHLPwrClick", checked=True, enabled=False),
+             check("cbxBatSave", COMBO_LEFT, 113, "Batt Save", "cbxBatSaveClick", width=96),
+             check("cbxBeepTone", LABEL_LEFT, 130, "Beep Tone", "cbxBeepToneClick"))
+    scan = Obj("gbxScan", "TGroupBox", {"Left": 2, "Top": 266, "Width": 210, "Height": 134,
                                         "Caption": "Scan Option", "TabOrder": 3,
                                         "OnClick": Raw("gbModelTypeClick")})
     for i, (label, combo, handler) in enumerate([
@@ -274,7 +274,7 @@ def settings_panel():
             ("lblDelaytime", "cbxDelayTime", "cbxDelayTimeChange")]):
         scan.add(*labelled_combo(label, combo, 16 + 23 * i, handler))
     # The communication log lies over the scan group while it is shown (F11).
-    memo = Obj("Memo1", "TMemo", {"Left": 4, "Top": 266, "Width": 214, "Height": 134,
+    memo = Obj("Memo1", "TMemo", {"Left": 2, "Top": 266, "Width": 210, "Height": 134,
                                   "ScrollBars": Raw("ssVertical"), "TabOrder": 4, "Visible": False,
                                   "OnDblClick": Raw("Memo1DblClick")})
     memo.props.update(font(name="Courier", height=-11))

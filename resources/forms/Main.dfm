@@ -190,21 +190,21 @@ object frmMain: TfrmMain
       object Panel18: TPanel
         Left = 0
         Top = 0
-        Width = 220
+        Width = 214
         Height = 430
         Align = alLeft
         BevelOuter = bvNone
         TabOrder = 0
         object gbModelType: TGroupBox
-          Left = 4
+          Left = 2
           Top = 2
-          Width = 214
+          Width = 210
           Height = 62
           Caption = 'Model Information'
           TabOrder = 0
           OnClick = gbModelTypeClick
           object CbModelType: TComboBox
-            Left = 8
+            Left = 6
             Top = 16
             Width = 198
             Height = 21
@@ -222,24 +222,24 @@ object frmMain: TfrmMain
           end
         end
         object gbxKeyAssgn: TGroupBox
-          Left = 4
+          Left = 2
           Top = 66
-          Width = 214
+          Width = 210
           Height = 46
           Caption = 'Key Assignment'
           TabOrder = 1
           OnClick = gbModelTypeClick
           object LblKeyAssg: TLabel
-            Left = 8
+            Left = 6
             Top = 20
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'LblKeyAssg'
           end
           object cbxKeyAssgn: TComboBox
-            Left = 104
+            Left = 106
             Top = 16
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
@@ -247,40 +247,40 @@ object frmMain: TfrmMain
           end
         end
         object gbxOpts: TGroupBox
-          Left = 4
+          Left = 2
           Top = 114
-          Width = 214
+          Width = 210
           Height = 150
           Caption = 'Optional Feature'
           TabOrder = 2
           OnClick = gbModelTypeClick
           object lblTimeout: TLabel
-            Left = 8
+            Left = 6
             Top = 20
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblTimeout'
           end
           object cbxTimeout: TComboBox
-            Left = 104
+            Left = 106
             Top = 16
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxTimeoutChange
           end
           object lblSqLevel: TLabel
-            Left = 8
+            Left = 6
             Top = 44
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblSqLevel'
           end
           object cbxSqLevel: TComboBox
-            Left = 104
+            Left = 106
             Top = 40
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
@@ -299,43 +299,43 @@ object frmMain: TfrmMain
             ItemIndex = 0
           end
           object lblWN: TLabel
-            Left = 8
+            Left = 6
             Top = 68
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblWN'
             OnMouseEnter = lblWNMouseEnter
           end
           object cbxWorN: TComboBox
-            Left = 104
+            Left = 106
             Top = 64
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxWorNChange
           end
           object lblHpower: TLabel
-            Left = 8
+            Left = 6
             Top = 92
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblHpower'
             OnMouseEnter = lblWNMouseEnter
           end
           object cbxHpower: TComboBox
-            Left = 104
+            Left = 106
             Top = 88
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxHpowerChange
           end
           object cbxHLPwr: TCheckBox
-            Left = 8
+            Left = 6
             Top = 113
-            Width = 100
+            Width = 96
             Height = 17
             Caption = 'Dis.H/L Pwr'
             Checked = True
@@ -344,7 +344,7 @@ object frmMain: TfrmMain
             OnClick = cbxHLPwrClick
           end
           object cbxBatSave: TCheckBox
-            Left = 112
+            Left = 106
             Top = 113
             Width = 96
             Height = 17
@@ -352,97 +352,97 @@ object frmMain: TfrmMain
             OnClick = cbxBatSaveClick
           end
           object cbxBeepTone: TCheckBox
-            Left = 8
+            Left = 6
             Top = 130
-            Width = 100
+            Width = 96
             Height = 17
             Caption = 'Beep Tone'
             OnClick = cbxBeepToneClick
           end
         end
         object gbxScan: TGroupBox
-          Left = 4
+          Left = 2
           Top = 266
-          Width = 214
+          Width = 210
           Height = 134
           Caption = 'Scan Option'
           TabOrder = 3
           OnClick = gbModelTypeClick
           object lblManner: TLabel
-            Left = 8
+            Left = 6
             Top = 20
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblManner'
           end
           object cbxManner: TComboBox
-            Left = 104
+            Left = 106
             Top = 16
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxMannerChange
           end
           object lblPriority: TLabel
-            Left = 8
+            Left = 6
             Top = 43
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblPriority'
           end
           object cbxPriority: TComboBox
-            Left = 104
+            Left = 106
             Top = 39
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxPriorityChange
           end
           object lblRevert: TLabel
-            Left = 8
+            Left = 6
             Top = 66
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblRevert'
           end
           object cbxRevert: TComboBox
-            Left = 104
+            Left = 106
             Top = 62
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxRevertChange
           end
           object lblTXdwell: TLabel
-            Left = 8
+            Left = 6
             Top = 89
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblTXdwell'
           end
           object cbxTXDWell: TComboBox
-            Left = 104
+            Left = 106
             Top = 85
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
             OnChange = cbxTXDWellChange
           end
           object lblDelaytime: TLabel
-            Left = 8
+            Left = 6
             Top = 112
-            Width = 90
+            Width = 98
             Height = 13
             Caption = 'lblDelaytime'
           end
           object cbxDelayTime: TComboBox
-            Left = 104
+            Left = 106
             Top = 108
-            Width = 104
+            Width = 102
             Height = 21
             Style = csDropDownList
             ItemHeight = 13
@@ -450,9 +450,9 @@ object frmMain: TfrmMain
           end
         end
         object Memo1: TMemo
-          Left = 4
+          Left = 2
           Top = 266
-          Width = 214
+          Width = 210
           Height = 134
           ScrollBars = ssVertical
           TabOrder = 4
@@ -467,57 +467,57 @@ object frmMain: TfrmMain
         end
       end
       object grpBxChannel: TGroupBox
-        Left = 222
+        Left = 216
         Top = 2
-        Width = 492
+        Width = 497
         Height = 401
         Caption = 'Channel Edit'
         TabOrder = 1
         OnClick = gbModelTypeClick
         object Label3: TLabel
-          Left = 32
+          Left = 26
           Top = 14
           Width = 40
           Height = 13
           Caption = 'Frequency'
         end
         object Label4: TLabel
-          Left = 32
+          Left = 26
           Top = 28
           Width = 40
           Height = 13
           Caption = 'Receive'
         end
         object Label5: TLabel
-          Left = 111
+          Left = 105
           Top = 28
           Width = 40
           Height = 13
           Caption = 'Transmit'
         end
         object Label6: TLabel
-          Left = 190
+          Left = 184
           Top = 14
           Width = 40
           Height = 13
           Caption = 'QT/DQT'
         end
         object Label7: TLabel
-          Left = 190
+          Left = 184
           Top = 28
           Width = 40
           Height = 13
           Caption = 'Decode'
         end
         object Label8: TLabel
-          Left = 236
+          Left = 230
           Top = 28
           Width = 40
           Height = 13
           Caption = 'Encode'
         end
         object Label9: TLabel
-          Left = 282
+          Left = 276
           Top = 28
           Width = 40
           Height = 13
@@ -526,7 +526,7 @@ object frmMain: TfrmMain
           ShowHint = True
         end
         object Label10: TLabel
-          Left = 326
+          Left = 320
           Top = 28
           Width = 40
           Height = 13
@@ -535,28 +535,28 @@ object frmMain: TfrmMain
           ShowHint = True
         end
         object lblScan: TLabel
-          Left = 358
+          Left = 352
           Top = 28
           Width = 40
           Height = 13
           Caption = 'Scan'
         end
         object lblWoN: TLabel
-          Left = 390
+          Left = 384
           Top = 28
           Width = 40
           Height = 13
           Caption = 'W/N'
         end
         object lbHL: TLabel
-          Left = 424
+          Left = 415
           Top = 28
-          Width = 30
+          Width = 32
           Height = 13
           Caption = 'Power'
         end
         object lblEdit: TLabel
-          Left = 456
+          Left = 450
           Top = 28
           Width = 40
           Height = 13
@@ -565,21 +565,21 @@ object frmMain: TfrmMain
         object Panel100: TPanel
           Left = 12
           Top = 43
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 0
           object lblChn1: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '1'
           end
           object Edit1: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -595,7 +595,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit2: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -611,7 +611,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit3: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -627,7 +627,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit4: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -643,7 +643,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit5: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -659,7 +659,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit6: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -675,7 +675,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit7: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -693,7 +693,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit8: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -709,7 +709,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Edit129: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -725,7 +725,7 @@ object frmMain: TfrmMain
             OnDblClick = Button1Click25
           end
           object Button1: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -737,21 +737,21 @@ object frmMain: TfrmMain
         object Panel101: TPanel
           Left = 12
           Top = 65
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 1
           object lblChn2: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '2'
           end
           object Edit9: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -767,7 +767,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit10: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -783,7 +783,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit11: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -799,7 +799,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit12: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -815,7 +815,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit13: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -831,7 +831,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit14: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -847,7 +847,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit15: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -865,7 +865,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit16: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -881,7 +881,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Edit130: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -897,7 +897,7 @@ object frmMain: TfrmMain
             OnDblClick = Button2Click2
           end
           object Button2: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -909,21 +909,21 @@ object frmMain: TfrmMain
         object Panel102: TPanel
           Left = 12
           Top = 87
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 2
           object lblChn3: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '3'
           end
           object Edit17: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -939,7 +939,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit18: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -955,7 +955,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit19: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -971,7 +971,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit20: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -987,7 +987,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit21: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -1003,7 +1003,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit22: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -1019,7 +1019,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit23: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -1037,7 +1037,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit24: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -1053,7 +1053,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Edit131: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -1069,7 +1069,7 @@ object frmMain: TfrmMain
             OnDblClick = Button3Click23
           end
           object Button3: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -1081,21 +1081,21 @@ object frmMain: TfrmMain
         object Panel103: TPanel
           Left = 12
           Top = 109
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 3
           object lblChn4: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '4'
           end
           object Edit25: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -1111,7 +1111,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit26: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -1127,7 +1127,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit27: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -1143,7 +1143,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit28: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -1159,7 +1159,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit29: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -1175,7 +1175,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit30: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -1191,7 +1191,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit31: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -1209,7 +1209,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit32: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -1225,7 +1225,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Edit132: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -1241,7 +1241,7 @@ object frmMain: TfrmMain
             OnDblClick = Button4Click2
           end
           object Button4: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -1253,21 +1253,21 @@ object frmMain: TfrmMain
         object Panel104: TPanel
           Left = 12
           Top = 131
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 4
           object lblChn5: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '5'
           end
           object Edit33: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -1283,7 +1283,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit34: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -1299,7 +1299,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit35: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -1315,7 +1315,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit36: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -1331,7 +1331,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit37: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -1347,7 +1347,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit38: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -1363,7 +1363,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit39: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -1381,7 +1381,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit40: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -1397,7 +1397,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Edit133: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -1413,7 +1413,7 @@ object frmMain: TfrmMain
             OnDblClick = Button5Click2
           end
           object Button5: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -1425,21 +1425,21 @@ object frmMain: TfrmMain
         object Panel105: TPanel
           Left = 12
           Top = 153
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 5
           object lblChn6: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '6'
           end
           object Edit41: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -1455,7 +1455,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit42: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -1471,7 +1471,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit43: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -1487,7 +1487,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit44: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -1503,7 +1503,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit45: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -1519,7 +1519,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit46: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -1535,7 +1535,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit47: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -1553,7 +1553,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit48: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -1569,7 +1569,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Edit134: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -1585,7 +1585,7 @@ object frmMain: TfrmMain
             OnDblClick = Button6Click2
           end
           object Button6: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -1597,21 +1597,21 @@ object frmMain: TfrmMain
         object Panel106: TPanel
           Left = 12
           Top = 175
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 6
           object lblChn7: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '7'
           end
           object Edit49: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -1627,7 +1627,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit50: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -1643,7 +1643,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit51: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -1659,7 +1659,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit52: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -1675,7 +1675,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit53: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -1691,7 +1691,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit54: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -1707,7 +1707,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit55: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -1725,7 +1725,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit56: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -1741,7 +1741,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Edit135: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -1757,7 +1757,7 @@ object frmMain: TfrmMain
             OnDblClick = Button7Click2
           end
           object Button7: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -1769,21 +1769,21 @@ object frmMain: TfrmMain
         object Panel107: TPanel
           Left = 12
           Top = 197
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 7
           object lblChn8: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '8'
           end
           object Edit57: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -1799,7 +1799,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit58: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -1815,7 +1815,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit59: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -1831,7 +1831,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit60: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -1847,7 +1847,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit61: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -1863,7 +1863,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit62: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -1879,7 +1879,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit63: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -1897,7 +1897,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit64: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -1913,7 +1913,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Edit136: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -1929,7 +1929,7 @@ object frmMain: TfrmMain
             OnDblClick = Button8Click2
           end
           object Button8: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -1941,21 +1941,21 @@ object frmMain: TfrmMain
         object Panel108: TPanel
           Left = 12
           Top = 219
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 8
           object lblChn9: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '9'
           end
           object Edit65: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -1971,7 +1971,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit66: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -1987,7 +1987,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit67: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -2003,7 +2003,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit68: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -2019,7 +2019,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit69: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -2035,7 +2035,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit70: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -2051,7 +2051,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit71: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -2069,7 +2069,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit72: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -2085,7 +2085,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Edit137: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -2101,7 +2101,7 @@ object frmMain: TfrmMain
             OnDblClick = Button9Click2
           end
           object Button9: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -2113,21 +2113,21 @@ object frmMain: TfrmMain
         object Panel109: TPanel
           Left = 12
           Top = 241
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 9
           object lblChn10: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '10'
           end
           object Edit73: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -2143,7 +2143,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit74: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -2159,7 +2159,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit75: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -2175,7 +2175,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit76: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -2191,7 +2191,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit77: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -2207,7 +2207,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit78: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -2223,7 +2223,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit79: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -2241,7 +2241,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit80: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -2257,7 +2257,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Edit138: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -2273,7 +2273,7 @@ object frmMain: TfrmMain
             OnDblClick = Button10Click2
           end
           object Button10: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -2285,21 +2285,21 @@ object frmMain: TfrmMain
         object Panel110: TPanel
           Left = 12
           Top = 263
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 10
           object lblChn11: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '11'
           end
           object Edit81: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -2315,7 +2315,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit82: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -2331,7 +2331,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit83: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -2347,7 +2347,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit84: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -2363,7 +2363,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit85: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -2379,7 +2379,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit86: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -2395,7 +2395,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit87: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -2413,7 +2413,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit88: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -2429,7 +2429,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Edit139: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -2445,7 +2445,7 @@ object frmMain: TfrmMain
             OnDblClick = Button11Click2
           end
           object Button11: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -2457,21 +2457,21 @@ object frmMain: TfrmMain
         object Panel111: TPanel
           Left = 12
           Top = 285
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 11
           object lblChn12: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '12'
           end
           object Edit89: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -2487,7 +2487,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit90: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -2503,7 +2503,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit91: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -2519,7 +2519,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit92: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -2535,7 +2535,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit93: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -2551,7 +2551,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit94: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -2567,7 +2567,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit95: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -2585,7 +2585,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit96: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -2601,7 +2601,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Edit140: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -2617,7 +2617,7 @@ object frmMain: TfrmMain
             OnDblClick = Button12Click2
           end
           object Button12: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -2629,21 +2629,21 @@ object frmMain: TfrmMain
         object Panel112: TPanel
           Left = 12
           Top = 307
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 12
           object lblChn13: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '13'
           end
           object Edit97: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -2659,7 +2659,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit98: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -2675,7 +2675,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit99: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -2691,7 +2691,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit100: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -2707,7 +2707,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit101: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -2723,7 +2723,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit102: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -2739,7 +2739,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit103: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -2757,7 +2757,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit104: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -2773,7 +2773,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Edit141: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -2789,7 +2789,7 @@ object frmMain: TfrmMain
             OnDblClick = Button13Click2
           end
           object Button13: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -2801,21 +2801,21 @@ object frmMain: TfrmMain
         object Panel113: TPanel
           Left = 12
           Top = 329
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 13
           object lblChn14: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '14'
           end
           object Edit105: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -2831,7 +2831,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit106: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -2847,7 +2847,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit107: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -2863,7 +2863,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit108: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -2879,7 +2879,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit109: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -2895,7 +2895,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit110: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -2911,7 +2911,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit111: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -2929,7 +2929,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit112: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -2945,7 +2945,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Edit142: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -2961,7 +2961,7 @@ object frmMain: TfrmMain
             OnDblClick = Button14Click2
           end
           object Button14: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -2973,21 +2973,21 @@ object frmMain: TfrmMain
         object Panel114: TPanel
           Left = 12
           Top = 351
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 14
           object lblChn15: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '15'
           end
           object Edit113: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -3003,7 +3003,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit114: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -3019,7 +3019,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit115: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -3035,7 +3035,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit116: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -3051,7 +3051,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit117: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -3067,7 +3067,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit118: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -3083,7 +3083,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit119: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -3101,7 +3101,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit120: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -3117,7 +3117,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Edit143: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -3133,7 +3133,7 @@ object frmMain: TfrmMain
             OnDblClick = Button15Click2
           end
           object Button15: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
@@ -3145,21 +3145,21 @@ object frmMain: TfrmMain
         object Panel115: TPanel
           Left = 12
           Top = 373
-          Width = 474
+          Width = 466
           Height = 22
           BevelOuter = bvNone
           TabOrder = 15
           object lblChn16: TLabel
             Left = 0
             Top = 4
-            Width = 17
+            Width = 11
             Height = 13
             Alignment = taRightJustify
             AutoSize = False
             Caption = '16'
           end
           object Edit121: TEdit
-            Left = 20
+            Left = 14
             Top = 0
             Width = 79
             Height = 21
@@ -3175,7 +3175,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit122: TEdit
-            Left = 99
+            Left = 93
             Top = 0
             Width = 79
             Height = 21
@@ -3191,7 +3191,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit123: TEdit
-            Left = 178
+            Left = 172
             Top = 0
             Width = 46
             Height = 21
@@ -3207,7 +3207,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit124: TEdit
-            Left = 224
+            Left = 218
             Top = 0
             Width = 46
             Height = 21
@@ -3223,7 +3223,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit125: TEdit
-            Left = 270
+            Left = 264
             Top = 0
             Width = 44
             Height = 21
@@ -3239,7 +3239,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit126: TEdit
-            Left = 314
+            Left = 308
             Top = 0
             Width = 32
             Height = 21
@@ -3255,7 +3255,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit127: TEdit
-            Left = 346
+            Left = 340
             Top = 0
             Width = 32
             Height = 21
@@ -3273,7 +3273,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit128: TEdit
-            Left = 378
+            Left = 372
             Top = 0
             Width = 32
             Height = 21
@@ -3289,7 +3289,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Edit144: TEdit
-            Left = 410
+            Left = 404
             Top = 0
             Width = 32
             Height = 21
@@ -3305,7 +3305,7 @@ object frmMain: TfrmMain
             OnDblClick = Button16Click2
           end
           object Button16: TButton
-            Left = 444
+            Left = 436
             Top = 0
             Width = 28
             Height = 21
