@@ -10,11 +10,10 @@ constexpr unsigned kTickMs = 50;
 constexpr UINT kSimpleBeep = 0xFFFFFFFFu;  // the standard beep, not a sound of the sound scheme
 }  // namespace
 
-TClock::TClock(TComponent* AOwner) : TCustomControl(AOwner) {
+TClock::TClock(TComponent* AOwner)
+    : TCustomControl(AOwner), FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()) {
     Height = 120;
     Width = 180;
-    FPen = new TPen();
-    FBrush = new TBrush();
     FPen->OnChange = Closure(this, &TClock::StyleChanged);
     FBrush->OnChange = Closure(this, &TClock::StyleChanged);
     FBrush->Style = bsBDiagonal;
@@ -24,8 +23,8 @@ TClock::~TClock() {
     // The window goes before the members it uses: its timer must not tick into a half-destroyed
     // control.
     DestroyWindow();
-    delete FPen;
-    delete FBrush;
+    FPen.reset();
+    FBrush.reset();
 }
 
 void TClock::SetShape(const TShapeType& value) {

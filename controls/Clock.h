@@ -1,6 +1,8 @@
 #pragma once
 // Unit Clock: TClock, a control that draws one of six shapes and, while its window timer
 // runs, shows the time of day in its centre, beeping each time the shown text changes.
+#include <memory>
+
 #include "vcl/gui/Controls.h"
 #include "vcl/gui/Graphics.h"
 
@@ -13,9 +15,9 @@ public:
 
     TShapeType GetShape() const { return FShape; }
     void SetShape(const TShapeType& value);
-    TPen* GetPen() const { return FPen; }
+    TPen* GetPen() const { return FPen.get(); }
     void SetPen(TPen* const& value);  // copies the given pen
-    TBrush* GetBrush() const { return FBrush; }
+    TBrush* GetBrush() const { return FBrush.get(); }
     void SetBrush(TBrush* const& value);  // copies the given brush
     int GetRunTimer() const { return RunTimerId; }
     // Starts the window timer `id` (ignored while another runs) or, with 0, stops it.
@@ -37,8 +39,8 @@ private:
     void WriteTimeText();
 
     TShapeType FShape = stRectangle;
-    TPen* FPen = nullptr;
-    TBrush* FBrush = nullptr;
+    std::unique_ptr<TPen> FPen;
+    std::unique_ptr<TBrush> FBrush;
     AnsiString TimeText;  // the text written last
     int RunTimerId = 0;   // the running window timer, 0 when none runs
 };
