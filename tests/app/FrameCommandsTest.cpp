@@ -67,7 +67,9 @@ TEST_P(KeyMap, LetterStartsItsCommand) {
         EXPECT_EQ(Press(key), 0);
         ASSERT_EQ(script.Shown().size(), 1u) << key;
         EXPECT_EQ(script.Shown()[0].Kind(), c.kind) << key;
-        if (c.text) EXPECT_EQ(script.Shown()[0].Text(), c.text) << key;
+        if (c.text) {
+            EXPECT_EQ(script.Shown()[0].Text(), c.text) << key;
+        }
     }
 }
 
