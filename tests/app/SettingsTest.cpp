@@ -205,6 +205,29 @@ TEST_F(Settings, ModelChangeDeclinedPutsTheComboBack) {
     EXPECT_EQ(GetIni("CurrentSet.ini", "default", "modelinfo"), "5");
 }
 
+TEST_F(Settings, ModelChangeAnsweredYesTakesTheModel) {
+    Start();
+    frmMain->CbModelType->ItemIndex = 1;
+    script.Answer(mrYes);  // "All data will be cleared?"
+    frmMain->CbModelTypeChange(frmMain->CbModelType);
+    EXPECT_EQ(frmMain->ModelIndex, 1);
+    EXPECT_EQ(frmMain->CbModelType->ItemIndex, 1);
+    EXPECT_EQ(frmMain->ModelChanging, 0);
+    EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:450-470MHz RQ-7391S(2)]");
+    EXPECT_EQ(frmMain->lblMachineName->Caption, "RQ-7391S(2)");
+    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "modelinfo"), "1");
+    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq1"), GetIni("default.ini", "TestFreq73911", "Q0"));
+    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "SendFreq8"), GetIni("default.ini", "TestFreq73911", "Q15"));
+    EXPECT_EQ(frmMain->BandMin, 450);
+    EXPECT_EQ(frmMain->BandMax, 470);
+    frmMain->CbModelType->ItemIndex = 0;
+    script.Answer(mrYes);
+    frmMain->CbModelTypeChange(frmMain->CbModelType);
+    EXPECT_EQ(frmMain->BandMin, 400);
+    EXPECT_EQ(frmMain->BandMax, 430);
+    EXPECT_EQ(GetIni("CurrentSet.ini", "DefaChannel", "RcvFreq"), "400.00000");
+}
+
 TEST_F(Settings, LoadModelTestFreqsTouchesChannelsOneToEight) {
     Start();
     WriteFile("Resource/default.ini", "[TestFreqCustom]\nQ0=450.15000\nQ1=450.05000\nQ2=460.15000\n"
