@@ -1,6 +1,6 @@
 #pragma once
-// The columns of a grid row as the channel editor addresses them, and the cell words it
-// writes, in the interface language.
+// The columns of a grid row as the channel editor addresses them, the cell words it
+// writes in the interface language, and the entry a code box shows.
 #include "Main.h"
 #include "codec/CodecWords.h"
 
@@ -22,6 +22,14 @@ inline AnsiString YesText() { return frmMain->Text(186); }
 inline AnsiString NoText() { return frmMain->Text(188); }
 inline AnsiString PowerText(bool high) {
     return high ? codec::kHighWord.In(frmMain->Language) : codec::kLowWord.In(frmMain->Language);
+}
+
+// The entry a code box shows: none once the user's typing has changed the text of the
+// entry that was chosen, as the platform's combo box drops its selection while the user
+// types.
+inline int SelectedEntryIndex(TComboBox* box) {
+    const int index = box->ItemIndex;
+    return index >= 0 && box->Items->Get(index) == box->Text ? index : -1;
 }
 
 }  // namespace channel_cells

@@ -10,7 +10,7 @@ using namespace channel_cells;
 namespace {
 
 AnsiString SelectedEntry(TComboBox* box) {
-    const int index = box->ItemIndex;
+    const int index = SelectedEntryIndex(box);
     return index >= 0 ? box->Items->Get(index) : AnsiString();
 }
 
@@ -52,7 +52,7 @@ void TfrmChannel::CmbDecodeExit(TObject* Sender) {
         return;
     }
     const channel_code::TCodeText code =
-        channel_code::NormalizeCode(box->Text, box->ItemIndex < 0, FirstEntry(box), frmMain->CodecLink.Library());
+        channel_code::NormalizeCode(box->Text, SelectedEntryIndex(box) < 0, FirstEntry(box), frmMain->CodecLink.Library());
     if (code.firstEntry) box->ItemIndex = 0;
     box->Text = code.text;
     if (box->Tag == kEncodeBoxTag) {

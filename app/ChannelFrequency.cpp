@@ -113,7 +113,7 @@ void TfrmChannel::Edit1Exit(TObject*) {
             CheckBox1->Checked = false;
             CheckBox2->Checked = true;
         }
-        if (!RowCells[kReceive]->Text().IsEmpty() && CmbDecode->ItemIndex < 0) CmbDecode->ItemIndex = 0;
+        if (!RowCells[kReceive]->Text().IsEmpty() && SelectedEntryIndex(CmbDecode) < 0) CmbDecode->ItemIndex = 0;
         CmbDecodeChange(this);
         if (!RowCells[kTransmit]->Text().IsEmpty() && CmbEncode->Text().IsEmpty()) CmbEncode->Text = CmbDecode->Text;
         CmbEncodeChange(this);

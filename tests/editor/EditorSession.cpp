@@ -76,6 +76,18 @@ void EditorTest::Type(TWinControl* control, const std::string& keys) {
     QTest::keyClicks(KeyTarget(control), QString::fromUtf8(keys.c_str()));
 }
 
+void EditorTest::Replace(TEdit* edit, const std::string& keys) {
+    Focus(edit);
+    edit->SelectAll();
+    Type(edit, keys);
+}
+
+void EditorTest::Replace(TComboBox* box, const std::string& keys) {
+    Focus(box);
+    box->SelectAll();
+    Type(box, keys);
+}
+
 void EditorTest::PressEnter(TWinControl* control) { QTest::keyClick(KeyTarget(control), Qt::Key_Return); }
 
 void EditorTest::PressEscape(TWinControl* control) { QTest::keyClick(KeyTarget(control), Qt::Key_Escape); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 #include "Channel.h"
 #include "Main.h"
 #include "win32/Input.h"
+
+// Test failure messages show a property's value.
+template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(const T&)>
+void PrintTo(const Property<Owner, T, Get, Set>& property, std::ostream* os) {
+    *os << testing::PrintToString(property());
+}
 
 struct TRowTexts {
     const char* receive = "460.00000";
@@ -44,10 +51,17 @@ protected:
     static void Focus(TWinControl* control);
     // Types into the control, focusing it first; "\b" is backspace.
     static void Type(TWinControl* control, const std::string& keys);
+    // Types over whatever the edit or box holds.
+    static void Replace(TEdit* edit, const std::string& keys);
+    static void Replace(TComboBox* box, const std::string& keys);
     static void PressEnter(TWinControl* control);
     static void PressEscape(TWinControl* control);
     static void ClickBox(TCheckBox* box) { box->UserClicked(); }
-    static void Choose(TComboBox* box, int index) { box->UserSelected(index); }
+    // The user's choice of a list entry, as the platform reports it: selected, then chosen.
+    static void Choose(TComboBox* box, int index) {
+        box->ItemIndex = index;
+        box->UserSelected(index);
+    }
     // Leaves a control by focusing the channel number list.
     static void Leave(TfrmChannel& editor) { Focus(editor.cbxChannelNo); }
 
