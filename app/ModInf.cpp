@@ -10,8 +10,8 @@ TfrmModelType* ModelInfo = nullptr;
 
 namespace {
 
-constexpr int kModelTypeEntry = 2;    // "Model Type:"
-constexpr int kModelInfoEntry = 4;    // "Model Information"
+constexpr int kModelTypeEntry = 2;  // "Model Type:"
+constexpr int kModelInfoEntry = 4;  // "Model Information"
 
 }  // namespace
 

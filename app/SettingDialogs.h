@@ -3,7 +3,6 @@
 // from the key names of a config.ini section (the C-prefixed twin in Chinese) and its values
 // from CurrentSet.ini [default] when it is created or shown, writes the values back on OK and
 // mirrors them into the main window's settings panel.
-#include <memory>
 
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Buttons.h"
