@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QImage>
 #include <QTimer>
 
@@ -50,13 +51,15 @@ TEST(Layout, FormSizeCountsBorderCaptionAndMenu) {
     item->Caption = "&File";
     menu->Items->Add(item);
     form->Menu = menu;
-    EXPECT_EQ(form->ClientHeight(), 516 - 27 - 20);
+    const int menuBar = form->MenuBarHeight();
+    EXPECT_GE(menuBar, 20);
+    EXPECT_EQ(form->ClientHeight(), 516 - 27 - menuBar) << "a menu takes its height from the client area";
     form->BorderStyle = bsNone;
     form->ClientWidth = 450;
     form->ClientHeight = 303;
     form->Menu = nullptr;
     EXPECT_EQ(form->Width(), 450);
-    EXPECT_EQ(form->Height(), 303 + 20) << "the height was set while the menu bar was there";
+    EXPECT_EQ(form->Height(), 303 + menuBar) << "the height was set while the menu bar was there";
 }
 
 TEST(Layout, LabelsSizeThemselvesToTheirCaption) {
@@ -203,6 +206,63 @@ TEST(Closing, TheMainFormsCloseEndsTheApplicationUnlessRefused) {
     delete main;
     EXPECT_EQ(Application->MainForm(), nullptr);
     Application->ClearTerminated();
+}
+
+TEST(FormFiles, TabOrderIsTheFilesNotTheOrderOfTheObjects) {
+    auto* form = new TForm(Application);
+    LoadFormText(form,
+                 "object frmTabs: TForm\n"
+                 "  object C: TEdit\n    TabOrder = 2\n  end\n"
+                 "  object A: TEdit\n    TabOrder = 0\n  end\n"
+                 "  object L: TLabel\n  end\n"
+                 "  object B: TEdit\n    TabOrder = 1\n  end\n"
+                 "end\n",
+                 "Tabs.dfm");
+    for (const char* name : {"A", "B", "C"}) {
+        EXPECT_EQ(form->FindComponent<TEdit>(name)->TabOrder(), name[0] - 'A') << name;
+    }
+    form->Show();
+    EXPECT_EQ(form->ActiveControl(), form->FindComponent("A"));
+    form->FindComponent<TEdit>("A")->SetFocus();
+    UserKey(form->FindComponent<TEdit>("A"), Qt::Key_Tab);
+    EXPECT_EQ(form->ActiveControl(), form->FindComponent("B"));
+    delete form;
+}
+
+class TMenuModule : public TDataModule {
+public:
+    TMenuModule(TComponent* owner, const std::string& text) : TDataModule(owner) { LoadFormText(this, text, "Menus.dfm"); }
+};
+
+TEST(FormFiles, TitlesOfAMenuOfAnotherRootAllShowInTheBar) {
+    RegisterDataModuleClass<TMenuModule>("TMenuModule");
+    auto* form = new TForm(Application);
+    LoadFormText(form, "object frmMenu: TForm\n  Width = 721\n  Height = 516\n  Menu = MenuModule.Menu1\nend\n", "M.dfm");
+    auto* module = new TMenuModule(Application,
+                                   "object MenuModule: TMenuModule\n  object Menu1: TMainMenu\n"
+                                   "    object File1: TMenuItem\n      Caption = '&File'\n"
+                                   "      object New1: TMenuItem\n        Caption = '&New'\n      end\n    end\n"
+                                   "    object Help1: TMenuItem\n      Caption = '&Help'\n    end\n  end\nend\n");
+    const std::string path = testing::TempDir() + "vclgui_menu.png";
+    ASSERT_TRUE(SaveFormToPng(form, path.c_str()));
+    std::remove(path.c_str());
+    auto* bar = form->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 2);
+    for (QAction* title : bar->actions()) {
+        const QRect r = bar->actionGeometry(title);
+        EXPECT_LE(r.bottom(), bar->height() - 1) << "a title taller than the bar is hidden: " << title->text().toStdString();
+    }
+    delete form;
+    delete module;
+}
+
+TEST(Showing, OnShowRunsWithTheWindowOnTheScreen) {
+    TestForm form;
+    bool shownDuringOnShow = false;
+    form->OnShow = [&](TObject*) { shownDuringOnShow = form->Widget()->isVisible(); };
+    form.Show();
+    EXPECT_TRUE(shownDuringOnShow) << "a modal window opened in OnShow lies over a visible form";
 }
 
 TEST(FormShot, RendersAFormToAPng) {

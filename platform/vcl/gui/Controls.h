@@ -261,6 +261,8 @@ public:
     virtual bool IsButtonControl() const { return false; }
     void ParentFontChanged() override;
     void ParentColorChanged() override;
+    // The tab order read from a form file is sorted out once the file is read.
+    void Loaded() override;
 
     // Moves the focus to the next (or previous) control of the tab order, as Tab does.
     void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
@@ -277,6 +279,7 @@ protected:
     void ApplyColor() override;
     void ApplyFocusPolicy();
     std::vector<TWinControl*> tabList_;
+    int loadedTabOrder_ = -1;  // TabOrder as the form file gave it
 
     std::vector<TControl*> controls_;
     bool tabStop_ = false;

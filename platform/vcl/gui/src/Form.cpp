@@ -20,7 +20,7 @@
 
 namespace {
 // The class library's non-client metrics (classic scheme): sizeable border 4, fixed border 3,
-// caption 19, menu bar 19 (+1 separator line).
+// caption 19, menu bar 19 (+1 separator line) at the least.
 constexpr int kSizeableBorder = 4;
 constexpr int kFixedBorder = 3;
 constexpr int kCaption = 19;
@@ -109,7 +109,12 @@ int TCustomForm::FrameHeight() const {
     return FrameWidth() + kCaption;
 }
 
-int TCustomForm::MenuBarHeight() const { return f_->menuBar && f_->menuBar->isVisibleTo(Widget()) ? kMenuBar : 0; }
+int TCustomForm::MenuBarHeight() const {
+    if (!f_->menuBar || !f_->menuBar->isVisibleTo(Widget())) return 0;
+    // The bar's own height when its font needs more than the class library's 20 pixels (a
+    // lower bar would hide its titles).
+    return std::max(kMenuBar, f_->menuBar->sizeHint().height());
+}
 
 void TCustomForm::SetClientWidth(const int& v) {
     if (GetComponentState().Contains(csLoading)) f_->loadClientWidth = v;
@@ -349,15 +354,16 @@ void TCustomForm::ApplyVisible() {
             f_->placed = true;
             PlaceWindow();
         }
-        DoShow();
-        if (!visible_) return;  // OnShow hid it again
         const QIcon icon = vclqt::IconOf(Icon->GetEmpty() ? Application->Icon() : Icon());
         if (!icon.isNull()) window->setWindowIcon(icon);
+        // On the screen first: a modal window that OnShow opens lies over this one.
         if (windowState_ == wsMaximized) {
             window->showMaximized();
         } else {
             window->show();
         }
+        DoShow();
+        if (!visible_ || !window->isVisible()) return;  // OnShow hid it again
         // The first control of the tab order (or the designated one) gets the focus.
         TWinControl* first = f_->initialControl;
         f_->initialControl = nullptr;

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Internal.h"
 #include "vcl/core/SysUtils.h"
@@ -48,6 +49,8 @@ int TWinControl::GetTabOrder() const {
 }
 
 void TWinControl::SetTabOrder(const int& v) {
+    // While loading, the siblings after this one may not exist yet: sorted in Loaded.
+    if (GetComponentState().Contains(csLoading)) loadedTabOrder_ = v;
     if (!parent_) return;
     auto& list = parent_->tabList_;
     auto it = std::find(list.begin(), list.end(), this);
@@ -223,6 +226,16 @@ void TWinControl::DoEnter() {
 
 void TWinControl::DoExit() {
     if (OnExit) OnExit(this);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    // Controls with a TabOrder from the form file in its order, the others after them as made.
+    std::stable_sort(tabList_.begin(), tabList_.end(), [](const TWinControl* a, const TWinControl* b) {
+        const int ka = a->loadedTabOrder_ < 0 ? INT32_MAX : a->loadedTabOrder_;
+        const int kb = b->loadedTabOrder_ < 0 ? INT32_MAX : b->loadedTabOrder_;
+        return ka < kb;
+    });
 }
 
 void TWinControl::ApplyFont() {
