@@ -1,0 +1,107 @@
+// A full read and a full write of the stand-in radio at the real line rate (9600 baud, ten
+// bits a byte, pacing on), against the floor that the protocol itself sets: after each frame
+// its pause (a quarter of it after an ACK, 150 ms more after the wake byte of the
+// handshake), stretched where the frame and its answer take longer on the line. The program
+// should add no waiting of its own: measured / floor stays below 1.05.
+//
+//   ctest -C Bench -L bench --verbose        or        bench/clone/bench_clone
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "AppSession.h"
+#include "Main.h"
+#include "RadioLink.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWaitInterval = 35;  // the shipped nWaitMscnd
+constexpr double kByteSeconds = 10.0 / 9600.0;
+constexpr double kLimit = 1.05;
+
+// One frame of the exchange: bytes out, bytes of the answer, the pause after it.
+struct FrameCost {
+    int out;
+    int answer;
+    int pauseMs;
+    int extraMs = 0;  // the handshake's pause after its wake byte
+};
+
+struct Floor {
+    double pauses = 0;  // seconds
+    double line = 0;
+    double floor = 0;
+    std::size_t frames = 0;
+};
+
+Floor FloorOf(const std::vector<FrameCost>& frames) {
+    Floor f;
+    for (const FrameCost& frame : frames) {
+        const double pause = frame.pauseMs / 1000.0, line = (frame.out + frame.answer) * kByteSeconds;
+        f.pauses += pause + frame.extraMs / 1000.0;
+        f.line += line;
+        f.floor += (pause > line ? pause : line) + frame.extraMs / 1000.0;
+    }
+    f.frames = frames.size();
+    return f;
+}
+
+std::vector<FrameCost> Handshake() {
+    const int ack = kWaitInterval / 4;
+    return {{1, 0, kWaitInterval, 150}, {7, 1, kWaitInterval}, {1, 8, kWaitInterval}, {1, 1, ack}};
+}
+
+std::vector<FrameCost> ReadExchange() {
+    std::vector<FrameCost> frames = Handshake();
+    for (int block = 0; block < 128; ++block) {
+        frames.push_back({4, 12, kWaitInterval});
+        frames.push_back({1, 1, kWaitInterval / 4});
+    }
+    frames.push_back({1, 0, kWaitInterval / 4});
+    frames.push_back({1, 0, kWaitInterval});
+    return frames;
+}
+
+std::vector<FrameCost> WriteExchange() {
+    std::vector<FrameCost> frames = Handshake();
+    for (int block = 0; block < 123; ++block) frames.push_back({12, 1, kWaitInterval});
+    frames.push_back({1, 0, kWaitInterval / 4});
+    frames.push_back({1, 0, kWaitInterval});
+    return frames;
+}
+
+bool Report(const char* what, double measured, const Floor& floor, std::size_t framesSeen, int result) {
+    const double ratio = measured / floor.floor;
+    std::printf("%-5s  measured %7.3f s  floor %7.3f s (pauses %7.3f s, line %6.3f s)  ratio %.4f  frames %zu/%zu  %s\n",
+                what, measured, floor.floor, floor.pauses, floor.line, ratio, framesSeen, floor.frames,
+                result == 0 ? "ok" : "FAILED");
+    return result == 0 && framesSeen == floor.frames && ratio < kLimit;
+}
+
+}  // namespace
+
+int main() {
+    TAppSession app({kWaitInterval, 3});
+    TRadioLink radio(app.Dir(), app.XdgDir(), {}, {}, /*paced=*/true);
+    app.Start();
+
+    auto began = Clock::now();
+    const int read = frmMain->ReadFromRadio();
+    const double readSeconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const std::size_t readFrames = radio.FramesIn().size();
+    frmMain->RefreshChannelGrid();
+    frmMain->DecodeSettings();
+
+    app.script.Answer(mrYes);  // "Are you sure you want to Write data to Radio?"
+    began = Clock::now();
+    const int write = frmMain->WriteToRadio();
+    const double writeSeconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const std::size_t writeFrames = radio.FramesIn().size() - readFrames;
+
+    std::printf("clone at 9600 baud, nWaitMscnd %d, nReadTryTimes 3\n", kWaitInterval);
+    const bool readOk = Report("read", readSeconds, FloorOf(ReadExchange()), readFrames, read);
+    const bool writeOk = Report("write", writeSeconds, FloorOf(WriteExchange()), writeFrames, write);
+    return readOk && writeOk ? 0 : 1;
+}
