@@ -8,8 +8,8 @@
 #include "serial/TComm.h"
 #include "vcl/core/Files.h"
 #include "vcl/gui/Dialogs.h"
-#include "SystemServices.h"
 #include "win32/Module.h"
+#include "win32/System.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void TfrmMain::ShowAboutDialog() { RunDialog(frmAbout); }
 // The help files lie in the folder Help under the current directory; a missing viewer or
 // file is not reported.
 void TfrmMain::OpenHelpFile() {
-    StartCommand(Language != 0 ? "hh.exe Help\\cQXHelp.chm" : "hh.exe Help\\eQXHelp.chm");
+    WinExec(Language != 0 ? "hh.exe Help\\cQXHelp.chm" : "hh.exe Help\\eQXHelp.chm", SW_SHOW);
 }
 
 // The new language takes effect in a new instance of the program; this one closes without
@@ -84,7 +84,7 @@ void TfrmMain::ChangeLanguage() {
         Language = language == 0 ? 0 : 1;
         config.WriteString("default", "LANGUAGE", AnsiString(Language));
     }
-    StartCommand("Quendrilax.exe");
+    WinExec("Quendrilax.exe", SW_SHOW);
     AskBeforeExit = 0;
     Close();
 }

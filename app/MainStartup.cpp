@@ -4,8 +4,15 @@
 #include "vcl/core/Files.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Dialogs.h"
-#include "SystemServices.h"
 #include "win32/Module.h"
+#include "win32/System.h"
+
+namespace {
+
+constexpr LANGID kLangChinese = 0x04;
+constexpr LANGID kPrimaryLanguageMask = 0x3FF;  // the primary language of a language identifier
+
+}  // namespace
 
 void TfrmMain::InitFromConfig() {
     TIniFile config(ResourceDir + "config.ini");
@@ -70,7 +77,7 @@ void TfrmMain::ReadLanguage(TIniFile& config) {
     Language = stored == 0 ? 0 : 1;
     if (config.ReadString("default", "FirstRun", "1").ToIntDef(1) != 1) return;
     config.WriteString("default", "FirstRun", "0");
-    const bool chinese = SystemLanguageIsChinese();
+    const bool chinese = (GetSystemDefaultLangID() & kPrimaryLanguageMask) == kLangChinese;
     Language = chinese ? 1 : 0;
     config.WriteString("default", "LANGUAGE", chinese ? "1" : "0");
 }
