@@ -175,6 +175,8 @@ public:
     void FormKeyPress(TObject* Sender, char& Key);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void tBtnExitClick(TObject* Sender);
+    // The setting dialogs' launchers live with their dialogs (CommPort.cpp, KeyAssg.cpp,
+    // OptFeature.cpp, ModInf.cpp).
     void ShowCommPortDialog();
     void ShowKeyAssigDialog();
     void ShowOptFeatureDialog();
@@ -260,8 +262,7 @@ public:
     void cbxTXDWellChange(TObject* Sender);
     void cbxDelayTimeChange(TObject* Sender);
 
-    // ---- filled in by the pieces that own them (MainPending.cpp) ----
-    // Custom band dialog (run by ChangeModelType for the custom model).
+    // ---- custom band dialog (CustomModel.cpp), run by ChangeModelType for the custom model ----
     void ShowCustomModelDialog();
     // ---- test and alignment mode (MainTestMode.cpp) ----
     // A tuning command is 5 bytes: channel, key code, item letter, value byte, 0. Results:
