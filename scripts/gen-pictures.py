@@ -85,13 +85,16 @@ GLYPHS = {
              "-strokewidth", "2", "-fill", "none", "-draw", "polyline 3,8 6,11 12,4"],
 }
 TOOLBAR = ["new", "save", "open", "read", "write", "exit", "test"]
-MENU = {"new": (21, 20), "open": (16, 15), "save": (20, 20), "exit": (16, 15), "read": (100, 100), "write": (100, 100)}
+# Menu item pictures: size and colours (0: true colour).
+MENU = {"new": (21, 20, 16), "open": (16, 15, 256), "save": (20, 20, 16), "exit": (16, 15, 16),
+        "read": (100, 100, 0), "write": (100, 100, 0)}
 
 
-def glyph(name, size, target):
+def glyph(name, size, target, colours=0):
     w, h = size
+    palette = ["-colors", str(colours), "-type", "PaletteAlpha"] if colours else ["-type", "TrueColorAlpha"]
     subprocess.run(["convert", "-size", "16x16", "xc:none"] + GLYPHS[name] +
-                   ["-filter", "point", "-resize", f"{w}x{h}!", "-strip", target], check=True)
+                   ["-filter", "point", "-resize", f"{w}x{h}!"] + palette + ["-strip", target], check=True)
 
 
 def main():
@@ -122,8 +125,8 @@ def main():
     subprocess.run(["convert"] + singles + ["+append", "+repage", "-strip", os.path.join(OUT, "toolbar-strip.png")], check=True)
     for single in singles:
         os.remove(single)
-    for name, size in MENU.items():
-        glyph(name, size, os.path.join(OUT, f"menu-{name}.png"))
+    for name, (w, h, colours) in MENU.items():
+        glyph(name, (w, h), os.path.join(OUT, f"menu-{name}.png"), colours)
     return 0
 
 
