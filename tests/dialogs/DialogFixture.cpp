@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "EmbeddedForms.h"
 #include "Main.h"
 #include "Modul.h"
 #include "Start.h"
@@ -12,9 +13,6 @@
 #include "vcl/core/IniFiles.h"
 
 namespace fs = std::filesystem;
-
-// The program's form files, built into it.
-void RegisterEmbeddedForms();
 
 namespace {
 
