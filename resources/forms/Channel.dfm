@@ -26,9 +26,9 @@ object frmChannel: TfrmChannel
     Caption = 'lblChannelNo'
   end
   object lblChannel: TLabel
-    Left = 121
+    Left = 101
     Top = 15
-    Width = 66
+    Width = 86
     Height = 13
     Alignment = taRightJustify
     AutoSize = False
