@@ -3,12 +3,22 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
 #include "EditorSession.h"
 #include "Main.h"
+#include "vcl/core/IniFiles.h"
 
 namespace {
 
 class EditorForm : public EditorTest {};
+
+void ExpectBlue(int row) {
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_EQ(frmMain->RowCells(row)[column]->Color, clBlue) << row << "," << column;
+        EXPECT_EQ(frmMain->RowCells(row)[column]->Font->Color, clWhite) << row << "," << column;
+    }
+}
 
 std::vector<std::string> Entries(TComboBox* box) {
     std::vector<std::string> texts;
@@ -91,6 +101,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 "(&O)开启信道", "开启发射", "宽", "高功率"},
                                "无"}),
     [](const testing::TestParamInfo<CaptionRow>& info) { return std::string(info.param.name); });
+
+// The channel number list comes from config.ini; the editor never leaves the grid's rows.
+struct ChannelListRow {
+    const char* name;
+    int entries;  // in [ChannelsNo]
+    int listed;   // in the box
+    int afterDown;  // the row after the spinner's down arrow
+};
+void PrintTo(const ChannelListRow& row, std::ostream* os) { *os << row.name; }
+
+class ChannelList : public EditorTest, public testing::WithParamInterface<ChannelListRow> {};
+
+TEST_P(ChannelList, KeepsTheEditorOnTheGridRows) {
+    const ChannelListRow& row = GetParam();
+    {
+        TIniFile config(AnsiString(app.ResourcePath("config.ini").string()));
+        config.EraseSection("ChannelsNo");
+        for (int i = 1; i <= row.entries; ++i) config.WriteString("ChannelsNo", AnsiString(i), AnsiString(i - 1));
+    }
+    Start();
+    UseRow(9);
+    Open(9, [&](TfrmChannel& editor) {
+        EXPECT_EQ(editor.cbxChannelNo->Items->Count, row.listed);
+        EXPECT_EQ(editor.RowIndex, 9);
+        EXPECT_EQ(editor.Edit1->Text, "460.00000");
+        ExpectBlue(9);
+        editor.UpDown1->UserClicked(btPrev);  // down: the entry after the current one, if any
+        EXPECT_EQ(editor.RowIndex, row.afterDown);
+        ExpectBlue(row.afterDown);
+        if (row.afterDown != 9) {
+            EXPECT_EQ(Cells(9)[0]->Color, clWhite);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ChannelList,
+                         testing::Values(ChannelListRow{"FewerThanRows", 4, 4, 0},
+                                         ChannelListRow{"NoSection", 0, 0, 9},
+                                         ChannelListRow{"MoreThanRows", 20, 16, 10}),
+                         [](const testing::TestParamInfo<ChannelListRow>& info) { return std::string(info.param.name); });
 
 TEST_F(EditorForm, EmptyRowOpensClosedWithOnlyTheReceiveEditOpen) {
     Start();
