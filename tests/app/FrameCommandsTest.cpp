@@ -81,10 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCommand{'R', TDialogKind::MessageBox, "Are you sure you want to read data from Radio?"},
                     KeyCommand{'W', TDialogKind::MessageBox, "Are you sure you want to Write data to Radio?"},
                     KeyCommand{'X', TDialogKind::MessageBox, "Are you sure you want to exit ?"},
+                    // The test mode refuses by itself at access level 0.
+                    KeyCommand{'M', TDialogKind::MessageBox, "You have no enough right to do this"},
                     KeyCommand{'\x1b', TDialogKind::MessageBox, "Are you sure you want to exit ?"}),
     [](const testing::TestParamInfo<KeyCommand>& info) {
         return info.param.key == 27 ? std::string("Esc") : std::string(1, info.param.key);
     });
+
+// T opens the tuning values list at any access level above 0, also while its tool button is
+// hidden; seen here by the list's own refusal before a read.
+TEST_F(Frame, TWorksAboveAccessLevelZeroOnly) {
+    frmMain->AccessLevel = 0;
+    EXPECT_EQ(Press('t'), 0);
+    EXPECT_TRUE(script.Shown().empty());
+    frmMain->AccessLevel = 1;
+    ASSERT_FALSE(frmMain->tbtnWriteTest->Visible);
+    script.Answer(mrOk);
+    EXPECT_EQ(Press('T'), 0);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Text(), "Please read data from Radio first!");
+}
 
 // C opens row 1 in the channel editor: the row is painted as being edited.
 TEST_F(Frame, COpensRowOne) {
