@@ -32,9 +32,6 @@ AnsiString ProgramPath() {
     return n > 0 ? AnsiString(buffer, static_cast<int>(n)) : AnsiString("Quendrilax");
 }
 
-// At exit: the forms left go while Qt still runs. The Qt application itself is left to the
-// end of the process; Qt's own statics may already be gone by then.
-void ShutDown() { Application->DestroyForms(); }
 }  // namespace
 
 TApplication* Application = &TheApplication();
@@ -51,8 +48,9 @@ void TApplication::Initialize() {
         static int argc = 1;
         static std::string program = ProgramPath().str();
         static char* argv[] = {program.data(), nullptr};
+        // Kept to the end of the process: Run destroys the forms while Qt still runs; forms left
+        // at the process's end are not destroyed then (Qt's own statics may be gone by then).
         ownQApplication = new QApplication(argc, argv);
-        std::atexit(ShutDown);
     }
     initialized = true;
     QApplication::setQuitOnLastWindowClosed(false);

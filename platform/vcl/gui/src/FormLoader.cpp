@@ -253,14 +253,15 @@ struct PendingReference {
     AnsiString where;  // file(line) for the error
 };
 
+// Never destroyed: components may go during the process's own end.
 std::list<PendingReference>& Pending() {
-    static std::list<PendingReference> pending;
-    return pending;
+    static auto* pending = new std::list<PendingReference>();
+    return *pending;
 }
 
 std::vector<TComponent*>& Roots() {
-    static std::vector<TComponent*> roots;
-    return roots;
+    static auto* roots = new std::vector<TComponent*>();
+    return *roots;
 }
 
 TComponent* FindRoot(const AnsiString& name) {

@@ -47,9 +47,10 @@ QString PlainCaption(const AnsiString& caption) {
 }
 
 namespace {
+// Never destroyed: controls may go during the process's own end.
 QHash<const QObject*, TControl*>& Widgets() {
-    static QHash<const QObject*, TControl*> widgets;
-    return widgets;
+    static auto* widgets = new QHash<const QObject*, TControl*>();
+    return *widgets;
 }
 const QEvent* passing = nullptr;
 }  // namespace
