@@ -179,6 +179,9 @@ void TTestMain::UpdateModeControls() {
 }
 
 void TTestMain::ShowAdjustControls(bool show) {
+    // Hiding the value edit takes the focus from it: the item is closed by then, so its exit
+    // must not send the number it still shows.
+    if (!show) EnteredValue = CurrentValue();
     for (TControl* control : std::initializer_list<TControl*>{ProgressBar1, ProgressBar2, lblMin, lblMax,
                                                               editCurrentValue, btnTuneOk, bbtnDec, bbtnInc}) {
         control->Visible = show;
@@ -386,12 +389,16 @@ void TTestMain::FormClose(TObject*, TCloseAction& Action) {
 
 void TTestMain::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     if (TestWindowState != 2) return;
-    // A typed value counts as entered before a key acts on it, as when the edit is left.
-    if (editCurrentValue->Focused() && (Key == kKeyEnter || Key == kKeyLeft || Key == kKeyRight)) {
+    const bool valueKey = Key == kKeyEnter || Key == kKeyLeft || Key == kKeyRight;
+    if (valueKey && editCurrentValue->Focused()) {
+        // A typed value counts as entered before the key acts on it, as when the edit is
+        // left; the value the key leaves counts as entered too.
         editCurrentValueExit(this);
+        HandleKey(2, Key);
         EnteredValue = CurrentValue();
+    } else {
+        HandleKey(2, Key);
     }
-    HandleKey(2, Key);
     KeyDownHandled = 1;
 }
 

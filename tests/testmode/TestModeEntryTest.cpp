@@ -1,0 +1,212 @@
+// The test mode command against the stand-in radio: its refusals, one whole visit with the
+// frames in order, the tuning values it copies into CurrentSet.ini, and its failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Main.h"
+#include "TestModeKit.h"
+#include "serial/TComm.h"
+#include "test/TestMain.h"
+
+namespace {
+
+// What the test mode reads on entry.
+std::vector<int> EntryBlocks() {
+    std::vector<int> blocks;
+    for (int address = 0x010; address <= 0x098; address += 8) blocks.push_back(address);
+    blocks.push_back(0x3F0);
+    blocks.push_back(0x3F8);
+    return blocks;
+}
+
+std::vector<TFrameIn> Handshake() {
+    return {Frame("STX", {0x02}), Frame("PROGRAM", "PROGRAM"), Frame("STX", {0x02}), Frame("ACK", {0x06})};
+}
+
+std::vector<TFrameIn> EntryFrames() {
+    std::vector<TFrameIn> frames = Handshake();
+    for (int address : EntryBlocks()) {
+        frames.push_back(Frame("READ", {'R', address >> 8, address & 0xFF, 8}));
+        frames.push_back(Frame("ACK", {0x06}));
+    }
+    for (const TFrameIn& frame : {Frame("TESTCMD", "TESTMOD"), Frame("KEY", {'K', 0x16, 1}),
+                                  Frame("KEY", {'K', 0x16, 2}), Frame("CHANNEL", {'C', 1}),
+                                  Frame("SIGNAL", {'S', 0xFF, 0xFF})}) {
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+std::vector<TFrameIn> ClosingFrames() { return {Frame("READ", {'R', 0x03, 0xF8, 8}), Frame("ACK", {0x06})}; }
+
+const char* const kTuningKeys[] = {"FrequencyTune",     "HPowerLowestFreq", "HPowerMiddleFreq", "HPowerHighestFreq",
+                                   "LPowerLowestFreq",  "LPowerMiddleFreq", "LPowerHighestFreq", "Battery",
+                                   "SquelchTight",      "SquelchOpen",      "QTDeviationWide",   "DQTDeviationWide",
+                                   "QTDeviationNarrow", "DQTDeviationNarrow"};
+
+class TestModeEntry : public testing::Test {
+protected:
+    void SetUp() override { session.Start(); }
+
+    // The test window is closed at once with its Close button.
+    void CloseWindowAtOnce() {
+        session.script.RunModal(
+            [&](TCustomForm& form) {
+                activeInside = frmMain->TestModeActive;
+                statusInside = session.Status();
+                progressShownInside = frmMain->ProgressBar1->Visible;
+                static_cast<TTestMain&>(form).btnReturn->Click();
+            },
+            mrNone);
+    }
+
+    TSession session;
+    TRadio radio{session};
+    int activeInside = -1;
+    AnsiString statusInside;
+    bool progressShownInside = true;
+};
+
+struct RefusalCase {
+    const char* name;
+    int accessLevel;
+    int dataRead;
+    const char* message;
+};
+
+const RefusalCase kRefusals[] = {
+    {"LevelZeroAfterRead", 0, 1, "You have no enough right to do this"},
+    {"LevelZeroWithoutRead", 0, 0, "You have no enough right to do this"},
+    {"LevelOneWithoutRead", 1, 0, "Please read data from Radio first!"},
+    {"LevelTwoWithoutRead", 2, 0, "Please read data from Radio first!"},
+};
+
+class TestModeRefusals : public TestModeEntry, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(TestModeRefusals, SendNothingAndLeaveThePortClosed) {
+    frmMain->AccessLevel = GetParam().accessLevel;
+    frmMain->DataRead = GetParam().dataRead;
+    session.script.Answer(mrOk);
+    frmMain->EnterTestMode();
+    EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{GetParam().message});
+    EXPECT_FALSE(frmMain->Comm1->bPortOpen);
+    EXPECT_TRUE(radio.Frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, TestModeRefusals, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TestModeEntry, RefusalsInChinese) {
+    frmMain->Language = 1;
+    session.script.Answer(mrOk).Answer(mrOk);
+    frmMain->EnterTestMode();
+    frmMain->AccessLevel = 1;
+    frmMain->EnterTestMode();
+    EXPECT_EQ(session.TakeMessages(), (std::vector<std::string>{"您的权限不够！", "请先从对讲机读数据！"}));
+}
+
+TEST_F(TestModeEntry, ReadThenAWholeVisit) {
+    session.script.Answer(mrYes);  // read from the radio
+    frmMain->tbReadPhoneClick(frmMain);
+    ASSERT_EQ(frmMain->DataRead, 1);
+    session.TakeMessages();
+    frmMain->AccessLevel = 1;
+    for (const char* key : kTuningKeys) session.SetIni("CurrentSet.ini", "tuningitem", key, "999");
+    const std::size_t start = radio.Frames().size();
+
+    CloseWindowAtOnce();
+    frmMain->EnterTestMode();
+
+    std::vector<TFrameIn> expected = EntryFrames();
+    for (const TFrameIn& frame : ClosingFrames()) expected.push_back(frame);
+    EXPECT_EQ(radio.FramesFrom(start), expected);
+    EXPECT_EQ(activeInside, 1);
+    EXPECT_EQ(statusInside, "Testing Mode...");
+    EXPECT_FALSE(progressShownInside);
+    EXPECT_EQ(frmMain->ProgressBar1->Max, 20);
+    EXPECT_EQ(frmMain->ProgressBar1->Position, 20);
+    EXPECT_EQ(frmMain->TestModeActive, 0);
+    EXPECT_EQ(TestMain, nullptr);
+    EXPECT_EQ(session.Status(), "Ready.");
+    EXPECT_TRUE(session.TakeMessages().empty());
+
+    // The tuning records read on entry are now the values of [tuningitem].
+    const TMemoryImage memory = radio.Memory();
+    const auto* a = &memory[0x3F0];
+    const auto* b = &memory[0x3F8];
+    const int values[] = {a[7], b[3], b[2], a[3], b[6], b[5], b[4], 255 - a[0], 255 - a[1], 255 - a[2], a[4], a[5],
+                          b[0], b[1]};
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(session.Ini("CurrentSet.ini", "tuningitem", kTuningKeys[i]), AnsiString(values[i])) << kTuningKeys[i];
+    }
+}
+
+TEST_F(TestModeEntry, EntryCommandComesFromTheSettings) {
+    TSession& s = session;
+    radio.Stop();
+    TRadio other(s, {"--test-command", "QWERTYU"});
+    s.SetIni("config.ini", "default", "TestModeCommand", "QWERTYU");
+    s.Unlock(2);
+    CloseWindowAtOnce();
+    frmMain->EnterTestMode();
+    const std::vector<TFrameIn> frames = other.Frames();
+    ASSERT_GT(frames.size(), 44u);
+    EXPECT_EQ(frames[44], Frame("TESTCMD", "QWERTYU"));
+    EXPECT_EQ(activeInside, 1);
+}
+
+class UnknownEntryCommand : public TestModeEntry, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnknownEntryCommand, IsNotSent) {
+    session.SetIni("config.ini", "default", "TestModeCommand", GetParam());
+    session.Unlock(1);
+    frmMain->EnterTestMode();  // no test window: the script would refuse an unscripted one
+    std::vector<TFrameIn> expected = EntryFrames();
+    expected.resize(expected.size() - 5);  // the blocks, then nothing of the test mode
+    EXPECT_EQ(radio.Frames(), expected);
+    EXPECT_EQ(session.Status(), "Ready.");
+    EXPECT_FALSE(frmMain->ProgressBar1->Visible);
+    EXPECT_EQ(frmMain->TestModeActive, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnknownEntryCommand, testing::Values("testmod", "TESTMODE", "TEST1OD", ""));
+
+TEST_F(TestModeEntry, PortThatCannotOpenStopsAtOnce) {
+    radio.Stop();
+    const auto link = session.XdgDir() / "quendrilax" / "dosdevices" / "com1";
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink("/nonexistent/tty", link);  // COM1 names no device
+    session.Unlock(1);
+    session.script.Answer(mrOk);
+    frmMain->EnterTestMode();
+    EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{"Failed to open port!"});
+    EXPECT_EQ(session.Status(), "Ready.");
+}
+
+class SilentRadio : public testing::Test {
+protected:
+    void SetUp() override { session.Start(); }
+    TSession session;
+};
+
+// The third block read (frames 9, 10 and 11 with the handshake's 4 before) gets no answer.
+TEST_F(SilentRadio, RadioThatStopsAnsweringEndsTheEntryAfterThatBlock) {
+    TRadio radio(session, {"--fault", "none@9", "--fault", "none@10", "--fault", "none@11"});
+    session.Unlock(1);
+    session.script.Answer(mrNo);  // Communication failed! Try again?
+    frmMain->EnterTestMode();
+    EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{"Communication failed!Try again?"});
+    std::vector<TFrameIn> expected = Handshake();
+    for (int address : {0x010, 0x018}) {
+        expected.push_back(Frame("READ", {'R', 0, address, 8}));
+        expected.push_back(Frame("ACK", {0x06}));
+    }
+    for (int i = 0; i < 3; ++i) expected.push_back(Frame("READ", {'R', 0, 0x20, 8}));
+    EXPECT_EQ(radio.Frames(), expected);
+    EXPECT_EQ(frmMain->ProgressBar1->Position, 3);
+    EXPECT_FALSE(frmMain->ProgressBar1->Visible);
+    EXPECT_EQ(session.Status(), "Ready.");
+}
+
+}  // namespace
