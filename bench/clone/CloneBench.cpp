@@ -5,8 +5,11 @@
 // should add no waiting of its own: measured / floor stays below 1.05.
 //
 //   ctest -C Bench -L bench --verbose        or        bench/clone/bench_clone
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "AppSession.h"
@@ -72,6 +75,13 @@ std::vector<FrameCost> WriteExchange() {
     return frames;
 }
 
+// The radio saves its memory after every block write, before it answers; on a memory
+// file system that costs the radio nothing, so only the program's own time is measured.
+std::filesystem::path RadioFolder(const std::filesystem::path& fallback) {
+    char pattern[] = "/dev/shm/qx-bench-XXXXXX";
+    return mkdtemp(pattern) ? std::filesystem::path(pattern) : fallback;
+}
+
 bool Report(const char* what, double measured, const Floor& floor, std::size_t framesSeen, int result) {
     const double ratio = measured / floor.floor;
     std::printf("%-5s  measured %7.3f s  floor %7.3f s (pauses %7.3f s, line %6.3f s)  ratio %.4f  frames %zu/%zu  %s\n",
@@ -84,7 +94,8 @@ bool Report(const char* what, double measured, const Floor& floor, std::size_t f
 
 int main() {
     TAppSession app({kWaitInterval, 3});
-    TRadioLink radio(app.Dir(), app.XdgDir(), {}, {}, /*paced=*/true);
+    const std::filesystem::path radioFolder = RadioFolder(app.Dir());
+    TRadioLink radio(radioFolder, app.XdgDir(), {}, {}, /*paced=*/true);
     app.Start();
 
     auto began = Clock::now();
@@ -103,5 +114,7 @@ int main() {
     std::printf("clone at 9600 baud, nWaitMscnd %d, nReadTryTimes 3\n", kWaitInterval);
     const bool readOk = Report("read", readSeconds, FloorOf(ReadExchange()), readFrames, read);
     const bool writeOk = Report("write", writeSeconds, FloorOf(WriteExchange()), writeFrames, write);
+    radio.Stop();
+    if (radioFolder != app.Dir()) std::filesystem::remove_all(radioFolder);
     return readOk && writeOk ? 0 : 1;
 }

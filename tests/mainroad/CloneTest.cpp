@@ -3,9 +3,11 @@
 // user can meet on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,17 @@ const IniKey kFactoryKeys[] = {
     {"config.ini", "Custom Model", "Shake", "0"},
 };
 
+// The middle one of the gaps between a frame of one kind and the next frame, in ms.
+double MedianGapAfter(const std::vector<TRadioFrame>& frames, const std::string& kind) {
+    std::vector<double> gaps;
+    for (std::size_t i = 4; i + 3 < frames.size(); ++i) {
+        if (frames[i].kind == kind) gaps.push_back(1000 * (frames[i + 1].seconds - frames[i].seconds));
+    }
+    if (gaps.empty()) return 0;
+    std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
 TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     Open();
     StartRadio();
@@ -164,9 +177,18 @@ TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     EXPECT_EQ(app->Status(1), "COM1");
     EXPECT_EQ(app->Status(2), "Opened");
     EXPECT_EQ(frmMain->DataRead, 1);
-    EXPECT_EQ(frmMain->ReplyCount, kReadReplyBytes);
+    // Each record and the answer to its ACK; an answer asked for again comes twice.
+    if (radio->FramesIn().size() == 4 + 2 * 128 + 2) {
+        EXPECT_EQ(frmMain->ReplyCount, kReadReplyBytes);
+    } else {
+        EXPECT_GT(frmMain->ReplyCount, kReadReplyBytes);
+    }
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
     ExpectWholeExchange(radio->FramesIn(), "READ", 0x3F8);
+    // The pause after a frame: 30 ms, after an ACK a quarter of it (7 ms).
+    EXPECT_GE(MedianGapAfter(radio->FramesIn(), "READ"), 30);
+    EXPECT_GE(MedianGapAfter(radio->FramesIn(), "ACK"), 7);
+    EXPECT_LT(MedianGapAfter(radio->FramesIn(), "ACK"), 20);
 
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 9; ++column) {
@@ -257,6 +279,7 @@ struct FailureRow {
     Kinds frames;
     bool wholeSequence;  // else frames is the start of the sequence
 };
+void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
 
 class CloneFailure : public Clone, public testing::WithParamInterface<FailureRow> {};
 
@@ -313,6 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {mrYes}, {kReadQuestion, kTryAgain}, "Reading Completed",
                    Join({kThreeHandshakes, {"STX", "PROGRAM", "STX", "ACK"}, {"PROGRAM", "STX", "ACK", "READ"}}),
                    false},
+        // An ACK that gets no answer: after Yes the repeated handshake ends in an ACK, so
+        // the ACK is not sent again.
+        FailureRow{"AckUnansweredTryAgainYes", {"--fault", "none@4", "--fault", "none@5", "--fault", "none@6"}, false,
+                   {}, Command::Read, {mrYes}, {kReadQuestion, kTryAgain}, "Reading Completed",
+                   Join({kHandshake, {"ACK", "ACK"}, kHandshake, {"READ"}}), false},
         // An identification without its 'P'.
         FailureRow{"IdentificationWithoutMark", {"--fault", "garbage@3"}, false, {}, Command::Read, {mrOk, mrOk},
                    {kReadQuestion, "Wrong data readed!", "Reading Failed!"}, "Reading Failed!",
@@ -363,9 +391,31 @@ TEST_F(Clone, ShortAnswerStaysInTheBufferAndTheRecordIsFound) {
     Read();
     // The cut answer to block 0x000 stays in front of its full repeat.
     EXPECT_GT(frmMain->ReplyCount, kReadReplyBytes);
-    EXPECT_LT(frmMain->ReplyCount, kReadReplyBytes + 12);
+    if (radio->FramesIn().size() == 4 + 2 * 128 + 2 + 1) {
+        EXPECT_LT(frmMain->ReplyCount, kReadReplyBytes + 12);  // no other answer asked for again
+    }
     EXPECT_EQ(Cell(0, 0), "460.12500");
     EXPECT_EQ(Cell(3, 8), "Low");
+}
+
+TEST_F(Clone, ChunkBeyondTheBufferIsDropped) {
+    Open({30, 1});
+    StartRadio();
+    app->Start();
+    ASSERT_EQ(frmMain->EnterProgramMode(), 0);
+    ASSERT_EQ(frmMain->ReadRadioId(), 0);
+    const unsigned char ack[] = {0x06}, read[] = {'R', 0x00, 0x00, 0x08};
+    frmMain->ExpectReply = 1;
+    frmMain->ExpectedReplyLength = 1;
+    frmMain->ReplyCount = 4095;
+    EXPECT_EQ(frmMain->SendAndWait(ack, 1), 0);
+    EXPECT_EQ(frmMain->ReplyCount, 4096);  // exactly full is accepted
+    frmMain->ReplyCount = 4090;
+    frmMain->ExpectedReplyLength = 12;
+    app->script.Answer(mrOk).Answer(mrNo);
+    EXPECT_EQ(frmMain->SendAndWait(read, 4), 1);
+    EXPECT_EQ(frmMain->ReplyCount, 4090);
+    EXPECT_EQ(app->TakeMessages(), (Texts{"Got data too longer than buffer size!", kTryAgain}));
 }
 
 TEST_F(Clone, NegativeConfigValuesAreBoundedToTheDefaults) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,7 @@ struct OpenRow {
     Texts messages;
     const char* status;
 };
+void PrintTo(const OpenRow& row, std::ostream* os) { *os << row.name; }
 
 class OpenFiles : public DataFiles, public testing::WithParamInterface<OpenRow> {};
 
@@ -191,6 +193,7 @@ struct NameRow {
     const char* typed;  // below the working folder
     const char* saved;
 };
+void PrintTo(const NameRow& row, std::ostream* os) { *os << row.name; }
 
 class SaveAsNames : public DataFiles, public testing::WithParamInterface<NameRow> {};
 
@@ -287,6 +290,7 @@ struct FaultRow {
     Texts messages;
     const char* status;
 };
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
 
 class SaveFaults : public DataFiles, public testing::WithParamInterface<FaultRow> {};
 

@@ -3,6 +3,7 @@
 // opening a row.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ struct BandwidthRow {
     std::vector<int> narrowTags;  // of the used rows 1, 2, ...
     int choice;
 };
+void PrintTo(const BandwidthRow& row, std::ostream* os) { *os << row.name; }
 
 class RefreshBandwidth : public Panel, public testing::WithParamInterface<BandwidthRow> {};
 
@@ -220,6 +222,7 @@ struct LoadRow {
     const char* manner;
     int mannerIndex;
 };
+void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
 
 class LoadScan : public Panel, public testing::WithParamInterface<LoadRow> {};
 
@@ -259,6 +262,7 @@ struct ComboKeyRow {
     const char* key;
     const char* value;
 };
+void PrintTo(const ComboKeyRow& row, std::ostream* os) { *os << row.name; }
 
 class PanelKeys : public Panel, public testing::WithParamInterface<ComboKeyRow> {};
 
@@ -295,6 +299,7 @@ struct MoveRow {
     WORD key;
     int toRow, toColumn;  // the same cell: nothing moves
 };
+void PrintTo(const MoveRow& row, std::ostream* os) { *os << row.name; }
 
 class ArrowKeys : public Panel, public testing::WithParamInterface<MoveRow> {};
 

@@ -59,7 +59,7 @@ std::vector<TRadioFrame> TRadioLink::FramesIn() const {
         std::string seconds, direction, number, kind, hex;
         words >> seconds >> direction >> number >> kind >> hex;
         if (direction != "IN" || number.empty() || number[0] != '#') continue;
-        frames.push_back({kind, ParseHex(hex)});
+        frames.push_back({std::stod(seconds), kind, ParseHex(hex)});
     }
     return frames;
 }

@@ -15,6 +15,7 @@ using TRadioImage = std::array<std::uint8_t, 1024>;
 
 // One frame the radio received, as its log names it.
 struct TRadioFrame {
+    double seconds;    // when it came in, since the radio started
     std::string kind;  // STX, PROGRAM, ACK, READ, WRITE, END, SIGNAL, ...
     std::vector<std::uint8_t> bytes;
     unsigned Address() const { return bytes.size() >= 3 ? (unsigned(bytes[1]) << 8) | bytes[2] : 0; }
