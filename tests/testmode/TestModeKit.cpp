@@ -65,7 +65,7 @@ TSession::TSession() {
     SetIni("config.ini", "default", "libPath", QX_OSTREL_LIBRARY);
     SetIni("config.ini", "default", "FirstRun", "0");
     SetIni("config.ini", "default", "LANGUAGE", "0");
-    SetIni("config.ini", "default", "nWaitMscnd", "20");
+    SetIni("config.ini", "default", "nWaitMscnd", "50");  // room for a loaded machine
     SetIni("config.ini", "default", "nReadTryTimes", "3");
     script.SetStrict(true);
 }
