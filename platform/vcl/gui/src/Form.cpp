@@ -495,9 +495,11 @@ bool TCustomForm::CloseModal() {
 }
 
 void TCustomForm::EndModal() {
-    if (QWidget* window = Widget()) window->setWindowModality(Qt::NonModal);
     if (modalLevel_ > 0) --modalLevel_;
+    // Hide while still modal: Qt leaves the modal state only when a modal window hides, so
+    // clearing the modality first would keep every other window blocked.
     SetVisible(false);
+    if (QWidget* window = Widget()) window->setWindowModality(Qt::NonModal);
 }
 
 TControl* TCustomForm::DefaultButton() const { return FindButton(true); }
