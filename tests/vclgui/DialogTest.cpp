@@ -1,6 +1,7 @@
 // The dialog service: standard texts in both languages, scripted answers, modal forms.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 
 #include "TestSupport.h"
@@ -186,6 +187,16 @@ TEST_F(ModalForms, RealModalLoopEndsWhenModalResultIsSet) {
     QTimer::singleShot(3000, [this] { dialog->ModalResult = mrAbort; });  // bound
     EXPECT_EQ(dialog->ShowModal(), mrYes);
     EXPECT_EQ(log.Joined(), "OnShow, OnClose");
+}
+
+TEST_F(ModalForms, WindowsBehindTakeInputAgainOnceTheModalFormCloses) {
+    QTimer::singleShot(20, [this] {
+        EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+        dialog->ModalResult = mrOk;
+    });
+    QTimer::singleShot(3000, [this] { dialog->ModalResult = mrAbort; });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ModalForms, CloseOfAModalFormGivesCancel) {
