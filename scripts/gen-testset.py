@@ -163,33 +163,34 @@ def test_main_form():
         button("BtnInput", 336, 36, 160, 30, "Input", 9, "BtnInputClick"),
         button("btnRecvTX", 336, 80, 160, 30, "Recv/TX", 10, "btnRecvTXClick"))
 
-    items = Obj("Panel3", "TPanel", {"Left": 8, "Top": 154, "Width": 300, "Height": 158,
-                                     "BevelOuter": Raw("bvLowered"), "TabOrder": 1})
-    focus = Obj("Panel4", "TPanel", {"Left": 2, "Top": 2, "Width": 296, "Height": 154,
+    # Panel4 takes the focus in the tuning mode: alone in Panel3, the arrow keys move it nowhere.
+    items = Obj("Panel3", "TPanel", {"Left": 8, "Top": 154, "Width": 356, "Height": 158,
+                                     "BevelOuter": Raw("bvNone"), "TabOrder": 1})
+    focus = Obj("Panel4", "TPanel", {"Left": 0, "Top": 0, "Width": 356, "Height": 158,
                                      "BevelOuter": Raw("bvNone"), "TabOrder": 0})
-    focus.add(Obj("rgTuningIItems", "TRadioGroup", {"Left": 4, "Top": 2, "Width": 288, "Height": 148,
+    focus.add(Obj("rgTuningIItems", "TRadioGroup", {"Left": 0, "Top": 0, "Width": 356, "Height": 158,
                                                     "Caption": "Tuning Item", "Columns": 2, "TabOrder": 0,
                                                     "Visible": False, "OnClick": Raw("rgTuningIItemsClick")}))
     items.add(focus)
 
-    adjust = Obj("Panel2", "TPanel", {"Left": 316, "Top": 154, "Width": 215, "Height": 158,
+    adjust = Obj("Panel2", "TPanel", {"Left": 370, "Top": 154, "Width": 161, "Height": 158,
                                       "BevelOuter": Raw("bvLowered"), "TabOrder": 2, "Visible": False})
     adjust.add(
-        Obj("editCurrentValue", "TEdit", {"Left": 82, "Top": 12, "Width": 50, "Height": 21, "MaxLength": 3,
+        Obj("editCurrentValue", "TEdit", {"Left": 55, "Top": 12, "Width": 50, "Height": 21, "MaxLength": 3,
                                           "TabOrder": 0, "Visible": False, "OnEnter": Raw("editCurrentValueEnter"),
                                           "OnExit": Raw("editCurrentValueExit"),
                                           "OnKeyPress": Raw("editCurrentValueKeyPress")}),
         label("lblMin", 8, 44, "0", Visible=False),
-        label("lblMax", 188, 44, "255", Visible=False),
-        Obj("ProgressBar1", "TProgressBar", {"Left": 8, "Top": 60, "Width": 199, "Height": 16, "Max": 248,
+        label("lblMax", 134, 44, "255", Visible=False),
+        Obj("ProgressBar1", "TProgressBar", {"Left": 8, "Top": 60, "Width": 145, "Height": 16, "Max": 248,
                                              "Smooth": True, "TabOrder": 1, "Visible": False}),
-        Obj("ProgressBar2", "TProgressBar", {"Left": 8, "Top": 82, "Width": 199, "Height": 10, "Max": 8,
+        Obj("ProgressBar2", "TProgressBar", {"Left": 8, "Top": 82, "Width": 145, "Height": 10, "Max": 8,
                                              "Smooth": True, "TabOrder": 2, "Visible": False}),
         button("bbtnDec", 8, 100, 40, 24, "", 3, "bbtnDecClick", Visible=False,
                **{"Glyph.Data": arrow_glyph(True)}),
-        button("bbtnInc", 167, 100, 40, 24, "", 4, "bbtnIncClick", Visible=False,
+        button("bbtnInc", 113, 100, 40, 24, "", 4, "bbtnIncClick", Visible=False,
                **{"Glyph.Data": arrow_glyph(False)}),
-        button("btnTuneOk", 60, 124, 95, 28, "OK", 5, "btnTuneOkClick", Visible=False))
+        button("btnTuneOk", 33, 124, 95, 28, "OK", 5, "btnTuneOkClick", Visible=False))
 
     commands = Obj("Panel5", "TPanel", {"Left": 8, "Top": 316, "Width": 523, "Height": 40,
                                         "BevelOuter": Raw("bvNone"), "TabOrder": 3})

@@ -153,22 +153,22 @@ object TestMain: TTestMain
   object Panel3: TPanel
     Left = 8
     Top = 154
-    Width = 300
+    Width = 356
     Height = 158
-    BevelOuter = bvLowered
+    BevelOuter = bvNone
     TabOrder = 1
     object Panel4: TPanel
-      Left = 2
-      Top = 2
-      Width = 296
-      Height = 154
+      Left = 0
+      Top = 0
+      Width = 356
+      Height = 158
       BevelOuter = bvNone
       TabOrder = 0
       object rgTuningIItems: TRadioGroup
-        Left = 4
-        Top = 2
-        Width = 288
-        Height = 148
+        Left = 0
+        Top = 0
+        Width = 356
+        Height = 158
         Caption = 'Tuning Item'
         Columns = 2
         TabOrder = 0
@@ -178,15 +178,15 @@ object TestMain: TTestMain
     end
   end
   object Panel2: TPanel
-    Left = 316
+    Left = 370
     Top = 154
-    Width = 215
+    Width = 161
     Height = 158
     BevelOuter = bvLowered
     TabOrder = 2
     Visible = False
     object editCurrentValue: TEdit
-      Left = 82
+      Left = 55
       Top = 12
       Width = 50
       Height = 21
@@ -204,7 +204,7 @@ object TestMain: TTestMain
       Visible = False
     end
     object lblMax: TLabel
-      Left = 188
+      Left = 134
       Top = 44
       Caption = '255'
       Visible = False
@@ -212,7 +212,7 @@ object TestMain: TTestMain
     object ProgressBar1: TProgressBar
       Left = 8
       Top = 60
-      Width = 199
+      Width = 145
       Height = 16
       Max = 248
       Smooth = True
@@ -222,7 +222,7 @@ object TestMain: TTestMain
     object ProgressBar2: TProgressBar
       Left = 8
       Top = 82
-      Width = 199
+      Width = 145
       Height = 10
       Max = 8
       Smooth = True
@@ -267,7 +267,7 @@ object TestMain: TTestMain
       OnClick = bbtnDecClick
     end
     object bbtnInc: TBitBtn
-      Left = 167
+      Left = 113
       Top = 100
       Width = 40
       Height = 24
@@ -304,7 +304,7 @@ object TestMain: TTestMain
       OnClick = bbtnIncClick
     end
     object btnTuneOk: TBitBtn
-      Left = 60
+      Left = 33
       Top = 124
       Width = 95
       Height = 28
