@@ -38,9 +38,7 @@ void TfrmMain::FormKeyPress(TObject*, char& Key) {
         case 'O': tbOpenClick(this); break;
         case 'R': tbReadPhoneClick(this); break;
         case 'S': tbSaveClick(this); break;
-        case 'T':
-            if (AccessLevel != 0) tbtnWriteTestClick(this);
-            break;
+        case 'T': WriteTestCommand(); break;
         case 'W': tbWriteClick(this); break;
         case 'X': tBtnExitClick(this); break;
         default: break;
