@@ -362,4 +362,25 @@ TEST_F(DataFiles, NewAnsweredNoKeepsTheDataButSetsTheBandLimits) {
     EXPECT_EQ(app.Ini("CurrentSet.ini", "DefaChannel", "SndFreq"), "450.00000");
 }
 
+// Choosing another model clears the data as New does, but keeps the model just chosen.
+TEST_F(DataFiles, ModelChangeRunsNewAndKeepsTheChosenModel) {
+    FillChannel(0, "460.12500", "465.00000");
+    app.script.Answer(mrNo);
+    frmMain->CbModelType->ItemIndex = 2;
+    frmMain->CbModelType->OnChange(frmMain->CbModelType);
+    EXPECT_EQ(app.TakeMessages(), Texts{"All data will be cleared?"});
+    EXPECT_EQ(frmMain->CbModelType->ItemIndex, 5);
+    EXPECT_EQ(Cell(0, 0), "460.12500");
+
+    app.script.Answer(mrYes);
+    frmMain->CbModelType->ItemIndex = 2;
+    frmMain->CbModelType->OnChange(frmMain->CbModelType);
+    EXPECT_EQ(Cell(0, 0), "");
+    EXPECT_EQ(frmMain->CbModelType->ItemIndex, 2);
+    EXPECT_EQ(frmMain->ModelIndex, 2);
+    EXPECT_EQ(frmMain->lblMachineName->Caption, "RQ-8397S(1)");
+    EXPECT_EQ(app.Ini("CurrentSet.ini", "default", "modelinfo"), "2");
+    EXPECT_EQ(app.Status(0), "Ready!");
+}
+
 }  // namespace
