@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Internal.h"
+#include "win32/Paths.h"
 #include "vcl/gui/DialogService.h"
 #include "vcl/gui/Forms.h"
 
@@ -96,7 +97,9 @@ private:
             const int index = std::clamp(request.FilterIndex, 1, static_cast<int>(filters.size())) - 1;
             dialog.selectNameFilter(filters[index]);
         }
-        if (!request.InitialDir.IsEmpty()) dialog.setDirectory(vclqt::ToQ(request.InitialDir));
+        // The program names folders in its own form ('\', any letter case).
+        if (!request.InitialDir.IsEmpty())
+            dialog.setDirectory(vclqt::ToQ(AnsiString(win32::ResolvePath(request.InitialDir.c_str()))));
         if (!request.FileName.IsEmpty()) dialog.selectFile(vclqt::ToQ(request.FileName));
         if (!request.DefaultExt.IsEmpty()) dialog.setDefaultSuffix(vclqt::ToQ(request.DefaultExt));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return TDialogAnswer{mrCancel, "", 1};
