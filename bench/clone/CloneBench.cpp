@@ -95,7 +95,7 @@ bool Report(const char* what, double measured, const Floor& floor, std::size_t f
 }  // namespace
 
 int main() {
-    TAppSession app({kWaitInterval, 3});
+    TAppSession app({.link = TLinkSettings{kWaitInterval, 3}});
     const std::filesystem::path radioFolder = RadioFolder(app.Dir());
     TRadioLink radio(radioFolder, app.XdgDir(), {}, {}, /*paced=*/true);
     app.Start();

@@ -230,7 +230,7 @@ TEST_F(Frame, LanguageSwitchAnsweredNoChangesNothing) {
     DataModule1->E1Click(DataModule1->eMainMenu);
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].Text(), "Current data will lost when you change language, are you sure?");
-    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), "0");
+    EXPECT_EQ(Ini("config.ini", "default", "LANGUAGE"), "0");
     EXPECT_EQ(frmMain->Language, 0);
     EXPECT_EQ(frmMain->AskBeforeExit, 1);
     EXPECT_TRUE(probe.Started().empty());
@@ -257,7 +257,7 @@ TEST_P(LanguageSwitch, AnsweredYesRestartsInTheOtherLanguage) {
     frmMain->ChangeLanguage();
     ASSERT_EQ(script.Shown().size(), 2u);  // no exit question
     EXPECT_EQ(script.Shown()[1].Text(), c.notice);
-    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), c.written);
+    EXPECT_EQ(Ini("config.ini", "default", "LANGUAGE"), c.written);
     ASSERT_EQ(probe.Started().size(), 1u);
     EXPECT_EQ(probe.Started()[0], std::vector<std::string>{StarterProbe::SelfExecutable()});
     EXPECT_EQ(frmMain->AskBeforeExit, 0);

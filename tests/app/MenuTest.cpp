@@ -23,7 +23,7 @@ protected:
             TIniFile(AnsiString(ResourcePath("config.ini").string())).DeleteKey("default", "nWaitMscnd");
         }
     }
-    AnsiString Stored() { return GetIni("config.ini", "default", "nWaitMscnd"); }
+    AnsiString Stored() { return Ini("config.ini", "default", "nWaitMscnd"); }
     void Run() { DataModule1->TimeIntervalT1Click(DataModule1); }
 };
 

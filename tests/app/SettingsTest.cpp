@@ -37,13 +37,13 @@ TEST_F(Settings, ResetFromAnEmptyDefaultFile) {
     Start();
     ASSERT_EQ(kResetFallbacks.size(), 41u);
     for (const auto& [key, value] : kResetFallbacks) {
-        EXPECT_EQ(GetIni("CurrentSet.ini", "default", key), value) << key;
+        EXPECT_EQ(Ini("CurrentSet.ini", "default", key), value) << key;
     }
     for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(GetIni("CurrentSet.ini", "default", ("RecvFreq" + std::to_string(k)).c_str()), "") << k;
-        EXPECT_EQ(GetIni("CurrentSet.ini", "default", ("SendFreq" + std::to_string(k)).c_str()), "") << k;
+        EXPECT_EQ(Ini("CurrentSet.ini", "default", ("RecvFreq" + std::to_string(k)).c_str()), "") << k;
+        EXPECT_EQ(Ini("CurrentSet.ini", "default", ("SendFreq" + std::to_string(k)).c_str()), "") << k;
     }
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq9"), "455.00000");  // not reset
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "RecvFreq9"), "455.00000");  // not reset
     EXPECT_EQ(frmMain->CbModelType->ItemIndex, 0);
     EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:400-430MHz RQ-7391S(1)]");
     EXPECT_EQ(frmMain->StatusBar1->Panels->Items[0]->Text, "Ready.");
@@ -60,13 +60,13 @@ TEST_F(Settings, ResetFromTheShippedDefaultFile) {
     Start();
     TIniFile defaults(AnsiString(ResourcePath("default.ini").string()));
     for (const auto& [key, fallback] : kResetFallbacks) {
-        EXPECT_EQ(GetIni("CurrentSet.ini", "default", key), defaults.ReadString("default", key, fallback)) << key;
+        EXPECT_EQ(Ini("CurrentSet.ini", "default", key), defaults.ReadString("default", key, fallback)) << key;
     }
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "modelinfo"), "5");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "modelinfo"), "5");
     for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(GetIni("CurrentSet.ini", "default", ("RecvFreq" + std::to_string(k)).c_str()),
+        EXPECT_EQ(Ini("CurrentSet.ini", "default", ("RecvFreq" + std::to_string(k)).c_str()),
                   defaults.ReadString("TestFreq83911", ("Q" + std::to_string(2 * k - 2)).c_str(), "?"));
-        EXPECT_EQ(GetIni("CurrentSet.ini", "default", ("SendFreq" + std::to_string(k)).c_str()),
+        EXPECT_EQ(Ini("CurrentSet.ini", "default", ("SendFreq" + std::to_string(k)).c_str()),
                   defaults.ReadString("TestFreq83911", ("Q" + std::to_string(2 * k - 1)).c_str(), "?"));
     }
     // The panel follows the reset settings.
@@ -110,8 +110,8 @@ TEST_P(ModelCaption, CaptionBandAndNewChannelFrequency) {
     EXPECT_EQ(frmMain->BandMin, c.bandMin);
     EXPECT_EQ(frmMain->BandMax, c.bandMax);
     const AnsiString edge = AnsiString(c.bandMin) + ".00000";
-    EXPECT_EQ(GetIni("CurrentSet.ini", "DefaChannel", "RcvFreq"), edge);
-    EXPECT_EQ(GetIni("CurrentSet.ini", "DefaChannel", "SndFreq"), edge);
+    EXPECT_EQ(Ini("CurrentSet.ini", "DefaChannel", "RcvFreq"), edge);
+    EXPECT_EQ(Ini("CurrentSet.ini", "DefaChannel", "SndFreq"), edge);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +139,7 @@ TEST_F(Settings, CustomBandMissingOrNoNumber) {
     frmMain->UpdateBandLimits();
     EXPECT_EQ(frmMain->BandMin, 0);
     EXPECT_EQ(frmMain->BandMax, 0);
-    EXPECT_EQ(GetIni("CurrentSet.ini", "DefaChannel", "RcvFreq"), "0.00000");
+    EXPECT_EQ(Ini("CurrentSet.ini", "DefaChannel", "RcvFreq"), "0.00000");
     frmMain->UpdateCaption(6);
     EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:-4x0MHz]");
 }
@@ -202,7 +202,7 @@ TEST_F(Settings, ModelChangeDeclinedPutsTheComboBack) {
     EXPECT_EQ(frmMain->ModelIndex, 5);
     EXPECT_EQ(frmMain->ModelChanging, 0);
     EXPECT_EQ(frmMain->Caption, caption);
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "modelinfo"), "5");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "modelinfo"), "5");
 }
 
 TEST_F(Settings, ModelChangeAnsweredYesTakesTheModel) {
@@ -215,9 +215,9 @@ TEST_F(Settings, ModelChangeAnsweredYesTakesTheModel) {
     EXPECT_EQ(frmMain->ModelChanging, 0);
     EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:450-470MHz RQ-7391S(2)]");
     EXPECT_EQ(frmMain->lblMachineName->Caption, "RQ-7391S(2)");
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "modelinfo"), "1");
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq1"), GetIni("default.ini", "TestFreq73911", "Q0"));
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "SendFreq8"), GetIni("default.ini", "TestFreq73911", "Q15"));
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "modelinfo"), "1");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "RecvFreq1"), Ini("default.ini", "TestFreq73911", "Q0"));
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "SendFreq8"), Ini("default.ini", "TestFreq73911", "Q15"));
     EXPECT_EQ(frmMain->BandMin, 450);
     EXPECT_EQ(frmMain->BandMax, 470);
     frmMain->CbModelType->ItemIndex = 0;
@@ -225,7 +225,7 @@ TEST_F(Settings, ModelChangeAnsweredYesTakesTheModel) {
     frmMain->CbModelTypeChange(frmMain->CbModelType);
     EXPECT_EQ(frmMain->BandMin, 400);
     EXPECT_EQ(frmMain->BandMax, 430);
-    EXPECT_EQ(GetIni("CurrentSet.ini", "DefaChannel", "RcvFreq"), "400.00000");
+    EXPECT_EQ(Ini("CurrentSet.ini", "DefaChannel", "RcvFreq"), "400.00000");
 }
 
 TEST_F(Settings, LoadModelTestFreqsTouchesChannelsOneToEight) {
@@ -235,13 +235,13 @@ TEST_F(Settings, LoadModelTestFreqsTouchesChannelsOneToEight) {
     SetIni("CurrentSet.ini", "default", "RecvFreq4", "455.00000");
     SetIni("CurrentSet.ini", "default", "RecvFreq9", "456.00000");
     frmMain->LoadModelTestFreqs(6);
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq1"), "450.15000");
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "SendFreq3"), "469.85000");
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq4"), "");
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq9"), "456.00000");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "RecvFreq1"), "450.15000");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "SendFreq3"), "469.85000");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "RecvFreq4"), "");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "RecvFreq9"), "456.00000");
     SetIni("CurrentSet.ini", "default", "RecvFreq1", "kept");
     frmMain->LoadModelTestFreqs(7);
-    EXPECT_EQ(GetIni("CurrentSet.ini", "default", "RecvFreq1"), "kept");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "RecvFreq1"), "kept");
 }
 
 // The shipped templates follow the rules the program relies on.

@@ -140,8 +140,8 @@ TEST_P(FirstRun, FollowsTheSystemLanguage) {
     RunStartup();
     unsetenv("LC_ALL");
     EXPECT_EQ(frmMain->Language, c.language);
-    EXPECT_EQ(GetIni("config.ini", "default", "FirstRun"), "0");
-    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), AnsiString(c.language));
+    EXPECT_EQ(Ini("config.ini", "default", "FirstRun"), "0");
+    EXPECT_EQ(Ini("config.ini", "default", "LANGUAGE"), AnsiString(c.language));
     EXPECT_EQ(frmMain->Menu, c.language ? DataModule1->cMainMenu : DataModule1->eMainMenu);
 }
 
@@ -161,8 +161,8 @@ TEST_F(Startup, AfterTheFirstRunTheStoredLanguageHolds) {
     RunStartup();
     unsetenv("LC_ALL");
     EXPECT_EQ(frmMain->Language, 1);
-    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), "1");
-    EXPECT_EQ(GetIni("config.ini", "default", "FirstRun"), "0");
+    EXPECT_EQ(Ini("config.ini", "default", "LANGUAGE"), "1");
+    EXPECT_EQ(Ini("config.ini", "default", "FirstRun"), "0");
 }
 
 // A stored language other than 0 and 1 shows Chinese, as the windows do for any language
@@ -174,7 +174,7 @@ TEST_F(Startup, AnotherStoredLanguageCountsAsChinese) {
     RunStartup();
     EXPECT_EQ(frmMain->Language, 1);
     EXPECT_EQ(frmMain->tbNew->Caption, "新建");
-    EXPECT_EQ(GetIni("config.ini", "default", "LANGUAGE"), "7");
+    EXPECT_EQ(Ini("config.ini", "default", "LANGUAGE"), "7");
 }
 
 TEST_F(Startup, NumbersThatAreNoNumbersTakeTheirDefaults) {

@@ -54,7 +54,6 @@ protected:
             if (closed) closed(c);
         };
     }
-    AnsiString Status(int panel) const { return frmMain->StatusBar1->Panels->Items[panel]->Text; }
     // Opens the dialog from the menu, chooses the entry and presses the button.
     void ChoosePort(int entry, bool ok) {
         NextDialog<TfrmCommPort>([entry, ok](TfrmCommPort& dialog) {

@@ -1,36 +1,21 @@
 #pragma once
-// The program started up in a working directory of its own (the shipped Resource templates,
-// libPath naming the built library, a config folder of its own), with every dialog answered
-// by a script. Each test runs in a process of its own, so nothing of the application object
-// leaks from one test into another.
+// The shared session of the program as a test fixture, started in the language a test
+// chooses, with what the dialog tests need to act as the user.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <ostream>
-#include <string>
 
-#include "vcl/core/AnsiString.h"
+#include "AppSession.h"
 #include "vcl/gui/DialogService.h"
 #include "vcl/gui/Forms.h"
 
-class DialogFixture : public testing::Test {
+class DialogFixture : public testing::Test, protected TAppSession {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void TearDown() override { EndForms(); }
 
     // The program's three start-up objects and the first showing of the main window, in
     // the language given (config.ini [default] LANGUAGE).
     void Start(int language);
-
-    std::filesystem::path Dir() const { return dir_; }
-    std::filesystem::path XdgDir() const { return dir_ / "xdg"; }
-    AnsiString Ini(const std::string& file, const char* section, const char* key,
-                   const AnsiString& fallback = "#missing") const;
-    void SetIni(const std::string& file, const char* section, const char* key, const AnsiString& value);
-    void DeleteIniKey(const std::string& file, const char* section, const char* key);
-    // The file's bytes, to see that a dialog wrote nothing.
-    std::string FileBytes(const std::string& file) const;
 
     // The next modal form, as the dialog class the test expects; `run` acts as the user.
     // The form closes with the ModalResult it got, else with `unanswered`.
@@ -52,14 +37,4 @@ protected:
 
     // Puts a used channel into row `row` of the grid (receive frequency only).
     void UseRow(int row, const char* receive = "460.12500");
-
-    TDialogScript script;
-
-private:
-    std::filesystem::path ResourcePath(const std::string& file) const { return dir_ / "Resource" / file; }
-    std::filesystem::path previous_;
-    std::filesystem::path dir_;
 };
-
-// Test failure messages show texts as texts.
-inline void PrintTo(const AnsiString& text, std::ostream* os) { *os << '"' << text.str() << '"'; }

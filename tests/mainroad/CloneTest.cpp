@@ -64,7 +64,7 @@ void ExpectWholeExchange(const std::vector<TRadioFrame>& frames, const std::stri
 class Clone : public testing::Test {
 protected:
     void Open(const TLinkSettings& link = {}) {
-        app = std::make_unique<TAppSession>(link);
+        app = std::make_unique<TAppSession>(TSessionConfig{.link = link});
     }
     void StartRadio(const std::vector<std::string>& args = {}, const std::optional<TRadioImage>& memory = {}) {
         radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), args, memory);
