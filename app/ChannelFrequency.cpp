@@ -3,6 +3,7 @@
 // raster and store it in the row.
 #include "Channel.h"
 #include "ChannelCells.h"
+#include "EditTextControl.h"
 #include "Main.h"
 #include "codec/FreqText.h"
 #include "win32/Input.h"
@@ -12,17 +13,6 @@ using namespace channel_cells;
 namespace {
 
 constexpr int kFreqTextLength = 9;
-
-// An edit as the frequency normaliser rewrites it; each write raises the edit's OnChange.
-class TEditText : public codec::ITextControl {
-public:
-    explicit TEditText(TEdit* edit) : edit_(edit) {}
-    AnsiString GetText() const override { return edit_->Text; }
-    void SetText(const AnsiString& text) override { edit_->Text = text; }
-
-private:
-    TEdit* edit_;
-};
 
 // The normalised text filled up to the full frequency text: a whole MHz gets ".00000",
 // any other short text zeros.
@@ -56,7 +46,7 @@ void TfrmChannel::WarnWhenOutOfBand(long double frequency) {
 // raster and fills it to the full text.
 void TfrmChannel::TidyFrequency(TEdit* edit) {
     mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-    TEditText text(edit);
+    TEditText text(*edit);
     codec::NormalizeFreq(text, frmMain->CodecLink.Library(), frmMain->DecimalChar);
     edit->Text = FillFreqText(edit->Text);
 }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "EditTextControl.h"
 #include "Main.h"
 #include "SettingDialogs.h"
 #include "codec/FreqText.h"
-#include "codec/TextControl.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Dialogs.h"
 #include "vcl/gui/FormLoader.h"
@@ -29,17 +29,6 @@ constexpr long long kWidestSpread = 70 * kUnitsPerMHz;
 // Test channel offsets from the band's lowest, middle and highest frequency, in 10 Hz units.
 constexpr long long kNear = 5000;   // 0.05 MHz
 constexpr long long kFar = 15000;   // 0.15 MHz
-
-// A frequency edit as the frequency normaliser rewrites it.
-class TEditText : public codec::ITextControl {
-public:
-    explicit TEditText(TEdit& edit) : edit_(edit) {}
-    AnsiString GetText() const override { return edit_.Text; }
-    void SetText(const AnsiString& text) override { edit_.Text = text; }
-
-private:
-    TEdit& edit_;
-};
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include <mutex>
 
+#include "EditTextControl.h"
 #include "Main.h"
 #include "codec/FreqText.h"
 #include "test/ControlInput.h"
-#include "test/EditText.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/FormLoader.h"
 
@@ -156,7 +156,7 @@ void TfrmTestSet::FinishFrequency(TEdit* edit) {
     if (EditChanged == 1 && (mhz < frmMain->BandMin || mhz > frmMain->BandMax)) {
         frmMain->ShowMsg("Out of range!", "超出范围！");
     }
-    testmode::TEditText text(*edit);
+    TEditText text(*edit);
     codec::NormalizeFreq(text, frmMain->CodecLink.Library(), frmMain->DecimalChar);
     const int length = edit->Text().Length();
     if (length > 0 && length < kFrequencyTextLength) {

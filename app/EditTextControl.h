@@ -1,9 +1,7 @@
 #pragma once
-// An edit as the frequency normaliser rewrites it.
+// An edit as the frequency normaliser rewrites it; each write raises the edit's OnChange.
 #include "codec/TextControl.h"
 #include "vcl/gui/StdCtrls.h"
-
-namespace testmode {
 
 class TEditText : public codec::ITextControl {
 public:
@@ -14,5 +12,3 @@ public:
 private:
     TEdit& edit_;
 };
-
-}  // namespace testmode
