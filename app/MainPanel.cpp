@@ -3,6 +3,7 @@
 // list, which may reset the manner and with it the other scan controls.
 #include <string>
 
+#include "ComboSelection.h"
 #include "Main.h"
 #include "vcl/core/IniFiles.h"
 
@@ -16,11 +17,6 @@ constexpr int kRevertWithPriority = 2;  // the revert entries from here on need 
 constexpr int kDefaultScanTimeIndex = 5;
 constexpr int kScanTimeEntries = 10;
 constexpr int kMannerEntries = 3;
-
-// An index outside the list leaves the combo box without a selection.
-void SelectItem(TComboBox* combo, int index) {
-    combo->ItemIndex = index >= 0 && index < combo->Items->Count ? index : -1;
-}
 
 void DeleteItem(TComboBox* combo, int index) {
     if (index < combo->Items->Count) combo->Items->Delete(index);
@@ -61,7 +57,7 @@ void TfrmMain::Edit7Change(TObject* Sender) {
     const int revert = cbxRevert->ItemIndex;
     RebuildPriorityList();
     UpdateScanControls();
-    SelectItem(cbxRevert, cbxRevert->Items->Count > revert ? revert : 0);
+    SelectEntry(cbxRevert, cbxRevert->Items->Count > revert ? revert : 0);
 }
 
 void TfrmMain::RebuildPriorityList() {
@@ -72,7 +68,7 @@ void TfrmMain::RebuildPriorityList() {
     for (int row = 0; row < kGridRows; ++row) {
         if (RowScanned(row)) cbxPriority->Items->Add(AnsiString(row + 1));
     }
-    SelectItem(cbxPriority, 0);
+    SelectEntry(cbxPriority, 0);
     if (!previous.IsEmpty()) {
         for (int i = 0; i < cbxPriority->Items->Count; ++i) {
             if (cbxPriority->Items->Strings[i] == previous) {
@@ -82,14 +78,14 @@ void TfrmMain::RebuildPriorityList() {
         }
     }
     if (cbxPriority->ItemIndex == 0 && cbxRevert->Items->Count > kRevertWithPriority) {
-        if (cbxRevert->ItemIndex > 1) SelectItem(cbxRevert, 0);
+        if (cbxRevert->ItemIndex > 1) SelectEntry(cbxRevert, 0);
         DeleteItem(cbxRevert, kRevertWithPriority);
         DeleteItem(cbxRevert, kRevertWithPriority);
     }
     cbxPriorityChange(this);
     ScanChannelCount = cbxPriority->Items->Count - 1;
     if (ScanChannelCount < 2) {
-        SelectItem(cbxManner, 0);
+        SelectEntry(cbxManner, 0);
         cbxMannerChange(this);
     }
 }
@@ -116,10 +112,10 @@ void TfrmMain::cbxPriorityChange(TObject*) {
     RefillRevertList();
     if (none) {
         DropPriorityRevertEntries();
-        SelectItem(cbxPriority, 0);
+        SelectEntry(cbxPriority, 0);
         WriteCurrentSetting("Priority", "FF");
     }
-    SelectItem(cbxRevert, cbxRevert->Items->Count > revert ? revert : 0);
+    SelectEntry(cbxRevert, cbxRevert->Items->Count > revert ? revert : 0);
     WriteCurrentSetting("RevertChnl", AnsiString(cbxRevert->ItemIndex + 1));
 }
 
@@ -129,10 +125,10 @@ void TfrmMain::cbxMannerChange(TObject*) {
     const bool scanning = manner != 0;
     for (TComboBox* combo : {cbxPriority, cbxRevert, cbxTXDWell, cbxDelayTime}) combo->Enabled = scanning;
     if (LastScanManner == 0 && scanning) {
-        SelectItem(cbxPriority, 0);
-        SelectItem(cbxRevert, 0);
-        SelectItem(cbxTXDWell, kDefaultScanTimeIndex);
-        SelectItem(cbxDelayTime, kDefaultScanTimeIndex);
+        SelectEntry(cbxPriority, 0);
+        SelectEntry(cbxRevert, 0);
+        SelectEntry(cbxTXDWell, kDefaultScanTimeIndex);
+        SelectEntry(cbxDelayTime, kDefaultScanTimeIndex);
     }
     cbxPriorityChange(this);
     cbxRevertChange(this);
@@ -155,10 +151,10 @@ void TfrmMain::LoadScanSettings() {
         return current.ReadString("default", key, fallback).ToIntDef(0);
     };
     const int manner = number("Manner", "0");
-    SelectItem(cbxManner, manner < kMannerEntries ? manner : -1);
+    SelectEntry(cbxManner, manner < kMannerEntries ? manner : -1);
 
     const int priority = number("Priority", "0");  // "FF" reads as 0
-    SelectItem(cbxPriority, priority <= 1 ? 0 : -1);
+    SelectEntry(cbxPriority, priority <= 1 ? 0 : -1);
     for (int i = 1; i < cbxPriority->Items->Count; ++i) {
         if (cbxPriority->Items->Strings[i].ToIntDef(0) == priority) cbxPriority->ItemIndex = i;
     }
@@ -167,7 +163,7 @@ void TfrmMain::LoadScanSettings() {
     if (cbxPriority->ItemIndex <= 0) DropPriorityRevertEntries();
     const int revert = number("RevertChnl", "0");
     cbxRevert->ItemIndex = -1;
-    if (cbxRevert->Items->Count > 0 && cbxRevert->Items->Count >= revert) SelectItem(cbxRevert, revert - 1);
+    if (cbxRevert->Items->Count > 0 && cbxRevert->Items->Count >= revert) SelectEntry(cbxRevert, revert - 1);
 
     const struct {
         TComboBox* combo;
@@ -175,6 +171,6 @@ void TfrmMain::LoadScanSettings() {
     } scanTimes[] = {{cbxTXDWell, "TxDwell"}, {cbxDelayTime, "DropoutDelay"}};
     for (const auto& scanTime : scanTimes) {
         const int index = number(scanTime.key, "5") - 1;
-        SelectItem(scanTime.combo, index < kScanTimeEntries ? index : -1);
+        SelectEntry(scanTime.combo, index < kScanTimeEntries ? index : -1);
     }
 }

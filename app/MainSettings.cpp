@@ -1,6 +1,7 @@
 // The settings being edited (CurrentSet.ini), their defaults (default.ini), the model list
 // and the band limits of the model in force.
 #include "BandLimits.h"
+#include "ComboSelection.h"
 #include "Main.h"
 #include "ModelCatalog.h"
 #include "serial/TComm.h"
@@ -31,11 +32,6 @@ constexpr ResetKey kResetKeys[] = {
 static_assert(sizeof kResetKeys / sizeof kResetKeys[0] == 41);
 
 constexpr int kTestChannelsPerModel = 8;
-
-// Selects an item; an index outside the list leaves the combo box without a selection.
-void SelectItem(TComboBox* combo, int index) {
-    combo->ItemIndex = index >= 0 && index < combo->Items->Count ? index : -1;
-}
 
 }  // namespace
 
@@ -70,23 +66,23 @@ void TfrmMain::LoadSettingsToControls() {
     if (port >= COM1 && port <= COM9) Comm1->Setting->Port = static_cast<_CommPort>(port);
     StatusBar1->Panels->Items[1]->Text = PortNames[Comm1->Setting->GetPort()];
     WideNarrowIndex = number("WideNarrow", "0", 0);
-    if (ModelChanging != 1) SelectItem(CbModelType, number("modelinfo", "0", 0));
-    SelectItem(cbxKeyAssgn, number("keyassign", "0", 0));
-    SelectItem(cbxTimeout, number("Timeouttimer", "0", 0));
-    SelectItem(cbxSqLevel, number("SpuelchLevel", "0", 0));
-    SelectItem(cbxWorN, number("WideNarrow", "0", 0));
+    if (ModelChanging != 1) SelectEntry(CbModelType, number("modelinfo", "0", 0));
+    SelectEntry(cbxKeyAssgn, number("keyassign", "0", 0));
+    SelectEntry(cbxTimeout, number("Timeouttimer", "0", 0));
+    SelectEntry(cbxSqLevel, number("SpuelchLevel", "0", 0));
+    SelectEntry(cbxWorN, number("WideNarrow", "0", 0));
     cbxBeepTone->Checked = number("Beeptone", "0", 0) != 0;
     cbxHLPwr->Checked = number("HLPowerCtrl", "1", 1) != 0;
     cbxBatSave->Checked = number("BatterySave", "0", 0) != 0;
-    SelectItem(cbxManner, number("Manner", "0", 0));
+    SelectEntry(cbxManner, number("Manner", "0", 0));
     const AnsiString priority = current.ReadString("default", "Priority", "");
-    SelectItem(cbxPriority, 0);
+    SelectEntry(cbxPriority, 0);
     for (int i = 0; i < cbxPriority->Items->Count; ++i) {
         if (cbxPriority->Items->Strings[i] == priority) cbxPriority->ItemIndex = i;  // the last equal one wins
     }
-    SelectItem(cbxRevert, number("RevertChnl", "0", 0) - 1);
-    SelectItem(cbxTXDWell, number("TxDwell", "0", 0) - 1);
-    SelectItem(cbxDelayTime, number("DropoutDelay", "0", 0) - 1);
+    SelectEntry(cbxRevert, number("RevertChnl", "0", 0) - 1);
+    SelectEntry(cbxTXDWell, number("TxDwell", "0", 0) - 1);
+    SelectEntry(cbxDelayTime, number("DropoutDelay", "0", 0) - 1);
     lblMachineName->Caption = ModelName(static_cast<unsigned>(CbModelType->ItemIndex));
     UpdateScanControls();
 }

@@ -13,10 +13,6 @@ void FillFromSection(TComboBox* list, const TIniFile& config, const AnsiString& 
     list->Items->AddStrings(names);
 }
 
-void SelectEntry(TComboBox* list, int index) {
-    list->ItemIndex = index >= 0 && index < list->Items->Count ? index : -1;
-}
-
 int ReadStoredNumber(const TIniFile& current, const AnsiString& key) {
     return current.ReadString(kSettingsSection, key, "0").ToInt();
 }

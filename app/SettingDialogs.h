@@ -4,6 +4,7 @@
 // from CurrentSet.ini [default] when it is created or shown, writes the values back on OK and
 // mirrors them into the main window's settings panel.
 
+#include "ComboSelection.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Buttons.h"
 #include "vcl/gui/Forms.h"
@@ -20,9 +21,6 @@ AnsiString ListSection(const AnsiString& englishSection, int language);
 
 // Replaces the entries of the list with the key names of the section, in file order.
 void FillFromSection(TComboBox* list, const TIniFile& config, const AnsiString& section);
-
-// Selects the entry; an index outside the list leaves the list without a selection.
-void SelectEntry(TComboBox* list, int index);
 
 // A stored value as a whole number (default "0"); a text that is no number raises the
 // class library's conversion error.
