@@ -1,12 +1,8 @@
 #include "TestModeKit.h"
 
-#include <QTest>
-#include <QWidget>
-
 #include <algorithm>
 
 #include "Main.h"
-#include "vcl/gui/Forms.h"
 
 namespace {
 
@@ -20,10 +16,10 @@ std::string HexOf(std::initializer_list<int> bytes) {
     return hex;
 }
 
-QWidget* KeyTarget(TWinControl* control) {
-    QWidget* widget = control->Widget();
-    QWidget* focus = widget->focusWidget();
-    return focus && (focus == widget || widget->isAncestorOf(focus)) ? focus : widget;
+std::vector<std::string> TestModeArgs(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--test-command", "TESTMOD"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
 }
 
 }  // namespace
@@ -32,16 +28,6 @@ void TSession::Unlock(int accessLevel) {
     frmMain->DataRead = 1;
     frmMain->AccessLevel = accessLevel;
 }
-
-namespace {
-
-std::vector<std::string> TestModeArgs(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--test-command", "TESTMOD"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-}
-
-}  // namespace
 
 TRadio::TRadio(const TSession& session, const std::vector<std::string>& extra)
     : link_(session.Dir(), session.XdgDir(), TestModeArgs(extra)) {}
@@ -71,10 +57,3 @@ TFrameIn Frame(const std::string& kind, const std::string& ascii) {
 }
 
 void PrintTo(const TFrameIn& frame, std::ostream* os) { *os << frame.kind << ' ' << frame.hex; }
-
-void UserKey(TWinControl* control, int qtKey) { QTest::keyClick(KeyTarget(control), static_cast<Qt::Key>(qtKey)); }
-
-void UserType(TWinControl* control, const std::string& text) {
-    QTest::keyClicks(KeyTarget(control), QString::fromStdString(text));
-}
-

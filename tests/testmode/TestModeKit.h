@@ -8,9 +8,8 @@
 
 #include "AppSession.h"
 #include "RadioLink.h"
+#include "UserInput.h"
 #include "vcl/core/AnsiString.h"
-
-class TWinControl;
 
 constexpr const char* kLevel1Code = "pumvo";
 constexpr const char* kLevel2Code = "BRALOMETVQ47";
@@ -50,8 +49,4 @@ private:
 // A frame as the radio's log shows it.
 TFrameIn Frame(const std::string& kind, std::initializer_list<int> bytes);
 TFrameIn Frame(const std::string& kind, const std::string& ascii);
-
-// The user's key on a control (key down, its character, key up), through the dispatcher.
-void UserKey(TWinControl* control, int qtKey);
-void UserType(TWinControl* control, const std::string& text);
 

@@ -34,6 +34,8 @@ void UserType(TControl* control, const std::string& text) {
     QTest::keyClicks(KeyTarget(control), QString::fromStdString(text));
 }
 
+void UserKey(TControl* control, int qtKey) { QTest::keyClick(KeyTarget(control), static_cast<Qt::Key>(qtKey)); }
+
 void UserPressEnter(TControl* control) { QTest::keyClick(KeyTarget(control), Qt::Key_Return); }
 
 void UserPressEscape(TControl* control) { QTest::keyClick(KeyTarget(control), Qt::Key_Escape); }

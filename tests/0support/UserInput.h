@@ -16,6 +16,8 @@ void UserChoose(TComboBox* list, int index);
 
 // Types the characters into the control (or the widget with the focus inside it).
 void UserType(TControl* control, const std::string& text);
+// One key (key down, its character, key up), by its Qt::Key code.
+void UserKey(TControl* control, int qtKey);
 void UserPressEnter(TControl* control);
 void UserPressEscape(TControl* control);
 // Lets posted events run for a short while.
