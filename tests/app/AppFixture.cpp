@@ -5,3 +5,10 @@
 void AppFixture::RunStartup() { frmMain->FormShow(frmMain); }
 
 void AppFixture::CloseStartPicture() { script.CloseModal(mrNone); }
+
+void AppFixture::StartUp() {
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    script.ClearShown();
+}

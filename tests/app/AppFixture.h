@@ -15,4 +15,6 @@ protected:
     // the script (queue it first, or CloseStartPicture() does it).
     void RunStartup();
     void CloseStartPicture();
+    // The start-up objects made and started, the picture closed, nothing recorded yet.
+    void StartUp();
 };

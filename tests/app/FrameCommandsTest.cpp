@@ -12,13 +12,7 @@ namespace {
 
 class Frame : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        CreateForms();
-        CloseStartPicture();
-        RunStartup();
-        script.ClearShown();
-    }
+    void SetUp() override { StartUp(); }
     char Press(char key) {
         frmMain->FormKeyPress(frmMain, key);
         return key;

@@ -9,13 +9,7 @@ namespace {
 
 class Menu : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        CreateForms();
-        CloseStartPicture();
-        RunStartup();
-        script.ClearShown();
-    }
+    void SetUp() override { StartUp(); }
     void Store(const char* value) {
         if (value) {
             SetIni("config.ini", "default", "nWaitMscnd", value);
