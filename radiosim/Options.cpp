@@ -142,15 +142,15 @@ Options parseOptions(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name.erase(eq);
         }
-        const auto spec = std::find_if(specs().begin(), specs().end(),
+        const auto option = std::find_if(specs().begin(), specs().end(),
                                        [&](const OptionSpec& s) { return name == s.name; });
-        if (spec == specs().end()) throw UsageError("unknown option '" + args[i] + "'");
-        if (!spec->value && value) throw UsageError(name + " takes no value");
-        if (spec->value && !value) {
-            if (i + 1 >= args.size()) throw UsageError(name + " needs a value " + spec->value);
+        if (option == specs().end()) throw UsageError("unknown option '" + args[i] + "'");
+        if (!option->value && value) throw UsageError(name + " takes no value");
+        if (option->value && !value) {
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value " + option->value);
             value = args[++i];
         }
-        spec->set(options, value.value_or(""));
+        option->set(options, value.value_or(""));
     }
     if (!options.port) options.printPath = true;
     return options;
@@ -163,9 +163,9 @@ std::string helpText() {
            "frames as the radio does. Prints the device path (with --print-path) and then the\n"
            "line 'ready' once it answers. SIGTERM or SIGINT saves the memory and ends it.\n\n"
            "options:\n";
-    for (const OptionSpec& spec : specs()) {
-        std::string head = std::string("  ") + spec.name + (spec.value ? std::string(" ") + spec.value : "");
-        std::istringstream lines(spec.help);
+    for (const OptionSpec& option : specs()) {
+        std::string head = std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
+        std::istringstream lines(option.help);
         std::string line;
         bool first = true;
         while (std::getline(lines, line)) {
