@@ -302,6 +302,7 @@ private:
     void SendWakeByte();
     void RepeatHandshake();
     void SetBlockFrame(unsigned char letter, int address);
+    void BeginBlockTransfer(unsigned char letter, int progressMax);
     int ReadAllBlocks();
     int WriteAllBlocks();
     void LeaveProgramMode();

@@ -168,15 +168,21 @@ void TfrmMain::SetBlockFrame(unsigned char letter, int address) {
     FrameBuffer[3] = kBlockLength;
 }
 
-// The 128 blocks, each read and acknowledged; ReplyBuffer holds the answers afterwards.
-int TfrmMain::ReadAllBlocks() {
-    const unsigned char templateHeader[] = {kReadLetter, 0, kBlockLength, 0};
+// The state both block runs start from: the header template, replies collected from an
+// empty buffer, and the progress bar shown.
+void TfrmMain::BeginBlockTransfer(unsigned char letter, int progressMax) {
+    const unsigned char templateHeader[] = {letter, 0, kBlockLength, 0};
     std::memcpy(FrameHeader, templateHeader, sizeof FrameHeader);
     ExpectReply = 1;
     ReplyCount = 0;
     ProgressBar1->Visible = true;
-    ProgressBar1->Max = kReadBlocks;
+    ProgressBar1->Max = progressMax;
     HeaderLength = 4;
+}
+
+// The 128 blocks, each read and acknowledged; ReplyBuffer holds the answers afterwards.
+int TfrmMain::ReadAllBlocks() {
+    BeginBlockTransfer(kReadLetter, kReadBlocks);
     for (int block = 0; block < kReadBlocks; ++block) {
         ProgressBar1->Position = block + 1;
         SetBlockFrame(kReadLetter, block * kBlockLength);
@@ -263,13 +269,7 @@ int TfrmMain::CheckRadioModel() {
 
 // The 123 blocks from the image; a block the image has no record of goes as eight FF.
 int TfrmMain::WriteAllBlocks() {
-    const unsigned char templateHeader[] = {kWriteLetter, 0, kBlockLength, 0};
-    std::memcpy(FrameHeader, templateHeader, sizeof FrameHeader);
-    ExpectReply = 1;
-    ReplyCount = 0;
-    ProgressBar1->Visible = true;
-    ProgressBar1->Max = kWriteProgressMax;
-    HeaderLength = 4;
+    BeginBlockTransfer(kWriteLetter, kWriteProgressMax);
     Repaint();
     for (int block = 0; block < kWriteBlocks; ++block) {
         ProgressBar1->Position = block + 1;
