@@ -128,17 +128,17 @@ void TfrmChannel::SetCaptions() {
 // ---- loading a row ----
 
 void TfrmChannel::LoadChannel() {
-    if (RowCells[kReceive]->Text().IsEmpty()) {
+    if (RowCells[ColReceive]->Text().IsEmpty()) {
         EnableChannelControls(false);
     } else {
-        Edit1->Text = RowCells[kReceive]->Text;
-        Edit2->Text = RowCells[kTransmit]->Text;
-        CmbDecode->Text = RowCells[kDecode]->Text;
-        CmbEncode->Text = RowCells[kEncode]->Text;
+        Edit1->Text = RowCells[ColReceive]->Text;
+        Edit2->Text = RowCells[ColTransmit]->Text;
+        CmbDecode->Text = RowCells[ColDecode]->Text;
+        CmbEncode->Text = RowCells[ColEncode]->Text;
         const AnsiString yes = YesText();
-        CheckBox2->Checked = RowCells[kBusyLockout]->Text == yes;
-        CheckBox1->Checked = RowCells[kBeatShift]->Text == yes;
-        CheckBox3->Checked = RowCells[kScan]->Text == yes;
+        CheckBox2->Checked = RowCells[ColBusyLockout]->Text == yes;
+        CheckBox1->Checked = RowCells[ColBeatShift]->Text == yes;
+        CheckBox3->Checked = RowCells[ColScan]->Text == yes;
         Loading = 1;
         cboxWN->Checked = frmMain->RowLabels[RowIndex]->Tag == 0;
         ckbHLpower->Checked = frmMain->RowPanels[RowIndex]->Tag == 1;
@@ -161,7 +161,7 @@ void TfrmChannel::ClearChannel() {
 }
 
 void TfrmChannel::PaintRowBack() {
-    frmMain->SetRowColors(RowCells, clBlack, RowCells[kReceive]->Text().IsEmpty() ? clSilver : clWhite);
+    frmMain->SetRowColors(RowCells, clBlack, RowCells[ColReceive]->Text().IsEmpty() ? clSilver : clWhite);
 }
 
 // A list without the entry (fewer channel numbers than rows) keeps the current row.
@@ -171,16 +171,16 @@ void TfrmChannel::SelectChannel() {
     if (index >= 0 && index < kGridRows) RowIndex = index;
     for (int column = 0; column < kCellCount; ++column) RowCells[column] = frmMain->RowCells(RowIndex)[column];
     FreqEdited = 0;
-    if (!RowCells[kReceive]->Text().IsEmpty()) EnableChannelControls(true);
+    if (!RowCells[ColReceive]->Text().IsEmpty()) EnableChannelControls(true);
     frmMain->SetRowColors(RowCells, clWhite, clBlue);
 }
 
 void TfrmChannel::cbxChannelNoChange(TObject*) {
     SelectChannel();
-    if (!RowCells[kReceive]->Text().IsEmpty()) {
+    if (!RowCells[ColReceive]->Text().IsEmpty()) {
         LoadChannel();
         cbxOpenChnl->Checked = true;
-        if (RowCells[kTransmit]->Text().IsEmpty()) {
+        if (RowCells[ColTransmit]->Text().IsEmpty()) {
             CmbEncode->Text = "";
             CmbEncode->Enabled = false;
         }
@@ -208,17 +208,17 @@ void TfrmChannel::UpDown1ChangingEx(TObject*, bool&, short, TUpDownDirection Dir
 // The W/N cell follows the row label through the bandwidth refresh.
 void TfrmChannel::BitBtn1Click(TObject*) {
     if (Edit1->Text().IsEmpty()) {
-        for (int column : {kReceive, kTransmit, kDecode, kEncode, kBusyLockout, kBeatShift, kScan, kPower}) {
+        for (int column : {ColReceive, ColTransmit, ColDecode, ColEncode, ColBusyLockout, ColBeatShift, ColScan, ColPower}) {
             RowCells[column]->Text = "";
         }
     } else {
-        RowCells[kReceive]->Text = Edit1->Text;
-        RowCells[kTransmit]->Text = Edit2->Text;
-        RowCells[kDecode]->Text = CmbDecode->Text;
-        RowCells[kEncode]->Text = CmbEncode->Text;
-        SetFlagCell(kBusyLockout, CheckBox2);
-        SetFlagCell(kBeatShift, CheckBox1);
-        SetFlagCell(kScan, CheckBox3);
+        RowCells[ColReceive]->Text = Edit1->Text;
+        RowCells[ColTransmit]->Text = Edit2->Text;
+        RowCells[ColDecode]->Text = CmbDecode->Text;
+        RowCells[ColEncode]->Text = CmbEncode->Text;
+        SetFlagCell(ColBusyLockout, CheckBox2);
+        SetFlagCell(ColBeatShift, CheckBox1);
+        SetFlagCell(ColScan, CheckBox3);
     }
     FocusChannelList();
 }

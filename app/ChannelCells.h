@@ -2,21 +2,21 @@
 // The columns of a grid row as the channel editor addresses them, the cell words it
 // writes in the interface language, and the entry a code box shows.
 #include "Main.h"
+#include "codec/ChannelGrid.h"
 #include "codec/CodecWords.h"
 
 namespace channel_cells {
 
-enum TColumn {
-    kReceive = 0,
-    kTransmit = 1,
-    kDecode = 2,
-    kEncode = 3,
-    kBusyLockout = 4,
-    kBeatShift = 5,
-    kScan = 6,
-    kWideNarrow = 7,
-    kPower = 8,
-};
+// The columns are the grid's own (codec::GridColumn).
+using codec::ColReceive;
+using codec::ColTransmit;
+using codec::ColDecode;
+using codec::ColEncode;
+using codec::ColBusyLockout;
+using codec::ColBeatShift;
+using codec::ColScan;
+using codec::ColWideNarrow;
+using codec::ColPower;
 
 inline AnsiString YesText() { return frmMain->Text(186); }
 inline AnsiString NoText() { return frmMain->Text(188); }

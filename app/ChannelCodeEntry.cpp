@@ -28,14 +28,14 @@ void TfrmChannel::ComboBox2Change(TObject*) { CodeChanged(); }
 void TfrmChannel::CmbDecodeChange(TObject*) {
     CodeChanged();
     const AnsiString code = SelectedEntry(CmbDecode);
-    RowCells[kDecode]->Text = code;
+    RowCells[ColDecode]->Text = code;
     if (cbxOpenTX->Checked) {
         CmbEncode->Text = code;
-        RowCells[kEncode]->Text = code;
+        RowCells[ColEncode]->Text = code;
     }
 }
 
-void TfrmChannel::CmbEncodeChange(TObject*) { RowCells[kEncode]->Text = CmbEncode->Text; }
+void TfrmChannel::CmbEncodeChange(TObject*) { RowCells[ColEncode]->Text = CmbEncode->Text; }
 
 void TfrmChannel::CmbDecodeKeyPress(TObject* Sender, char& Key) {
     auto* box = dynamic_cast<TComboBox*>(Sender);
@@ -56,15 +56,15 @@ void TfrmChannel::CmbDecodeExit(TObject* Sender) {
     if (code.firstEntry) box->ItemIndex = 0;
     box->Text = code.text;
     if (box->Tag == kEncodeBoxTag) {
-        RowCells[kEncode]->Text = CmbEncode->Text;
+        RowCells[ColEncode]->Text = CmbEncode->Text;
     } else {
         // The encode code follows the decode code each time the decode box is left.
-        RowCells[kDecode]->Text = CmbDecode->Text;
-        RowCells[kEncode]->Text = CmbDecode->Text;
+        RowCells[ColDecode]->Text = CmbDecode->Text;
+        RowCells[ColEncode]->Text = CmbDecode->Text;
         CmbEncode->Text = CmbDecode->Text;
     }
     if (Edit2->Text().IsEmpty()) {
-        RowCells[kEncode]->Text = "";
+        RowCells[ColEncode]->Text = "";
         CmbEncode->Text = "";
     }
 }

@@ -36,7 +36,7 @@ const char* FlagText(const TCheckBox* box) { return box->Checked ? "1" : "0"; }
 
 void TfrmChannel::cbxOpenChnlClick(TObject*) {
     if (Loading == 0) {
-        if (cbxOpenChnl->Checked && RowCells[kReceive]->Text().IsEmpty()) {
+        if (cbxOpenChnl->Checked && RowCells[ColReceive]->Text().IsEmpty()) {
             FillFromDefaults();
         } else if (cbxOpenChnl->Checked) {
             LoadChannel();
@@ -102,17 +102,17 @@ void TfrmChannel::cbxOpenTXClick(TObject*) {
 // ---- flags ----
 
 void TfrmChannel::CheckBox2Click(TObject*) {
-    SetFlagCell(kBusyLockout, CheckBox2);
+    SetFlagCell(ColBusyLockout, CheckBox2);
     FocusChannelList();
 }
 
 void TfrmChannel::CheckBox1Click(TObject*) {
-    SetFlagCell(kBeatShift, CheckBox1);
+    SetFlagCell(ColBeatShift, CheckBox1);
     FocusChannelList();
 }
 
 void TfrmChannel::CheckBox3Click(TObject*) {
-    SetFlagCell(kScan, CheckBox3);
+    SetFlagCell(ColScan, CheckBox3);
     FocusChannelList();
 }
 
@@ -126,11 +126,11 @@ void TfrmChannel::cboxWNClick(TObject*) {
 // The power combo of the main window follows: all high, all low, or mixed when the used
 // rows differ.
 void TfrmChannel::ckbHLpowerClick(TObject*) {
-    if (Loading == 1 || RowCells[kReceive]->Text().IsEmpty()) return;
+    if (Loading == 1 || RowCells[ColReceive]->Text().IsEmpty()) return;
     const bool high = ckbHLpower->Checked;
     const int tag = high ? 1 : 0;
     frmMain->RowPanels[RowIndex]->Tag = tag;
-    RowCells[kPower]->Text = PowerText(high);
+    RowCells[ColPower]->Text = PowerText(high);
     frmMain->cbxHpower->ItemIndex = AnyUsedRowPowerDiffers(tag) ? 2 : high ? 0 : 1;
     frmMain->cbxHpowerChange(frmMain);
     FocusChannelList();
@@ -138,7 +138,7 @@ void TfrmChannel::ckbHLpowerClick(TObject*) {
 
 bool TfrmChannel::AnyUsedRowPowerDiffers(int panelTag) const {
     for (int row = 0; row < kGridRows; ++row) {
-        if (!frmMain->RowCells(row)[kReceive]->Text().IsEmpty() && frmMain->RowPanels[row]->Tag != panelTag) return true;
+        if (!frmMain->RowCells(row)[ColReceive]->Text().IsEmpty() && frmMain->RowPanels[row]->Tag != panelTag) return true;
     }
     return false;
 }

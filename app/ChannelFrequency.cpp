@@ -63,7 +63,7 @@ void TfrmChannel::Edit1Change(TObject*) {
     Edit2->Enabled = filled;
     CheckBox4->Enabled = filled;
     FreqEdited = 1;
-    RowCells[kReceive]->Text = Edit1->Text;
+    RowCells[ColReceive]->Text = Edit1->Text;
 }
 
 void TfrmChannel::Edit1Exit(TObject*) {
@@ -92,8 +92,8 @@ void TfrmChannel::Edit1Exit(TObject*) {
     Loading = 1;
     cbxOpenTX->Checked = true;
     Loading = 0;
-    RowCells[kReceive]->Text = Edit1->Text;
-    RowCells[kTransmit]->Text = Edit1->Text;
+    RowCells[ColReceive]->Text = Edit1->Text;
+    RowCells[ColTransmit]->Text = Edit1->Text;
     CmbEncode->Enabled = !Edit2->Text().IsEmpty();
     if (CmbEncode->Text().IsEmpty()) {  // a channel without codes
         CmbEncode->ItemIndex = 0;
@@ -103,9 +103,9 @@ void TfrmChannel::Edit1Exit(TObject*) {
             CheckBox1->Checked = false;
             CheckBox2->Checked = true;
         }
-        if (!RowCells[kReceive]->Text().IsEmpty() && SelectedEntryIndex(CmbDecode) < 0) CmbDecode->ItemIndex = 0;
+        if (!RowCells[ColReceive]->Text().IsEmpty() && SelectedEntryIndex(CmbDecode) < 0) CmbDecode->ItemIndex = 0;
         CmbDecodeChange(this);
-        if (!RowCells[kTransmit]->Text().IsEmpty() && CmbEncode->Text().IsEmpty()) CmbEncode->Text = CmbDecode->Text;
+        if (!RowCells[ColTransmit]->Text().IsEmpty() && CmbEncode->Text().IsEmpty()) CmbEncode->Text = CmbDecode->Text;
         CmbEncodeChange(this);
         cboxWN->Checked = true;
         ckbHLpower->Checked = true;
@@ -122,7 +122,7 @@ void TfrmChannel::Edit2Enter(TObject*) { FreqEdited = 0; }
 
 void TfrmChannel::Edit2Change(TObject*) {
     FreqEdited = 1;
-    RowCells[kTransmit]->Text = Edit2->Text;
+    RowCells[ColTransmit]->Text = Edit2->Text;
 }
 
 void TfrmChannel::Edit2Exit(TObject*) {
@@ -132,7 +132,7 @@ void TfrmChannel::Edit2Exit(TObject*) {
     if (Edit2->Text().IsEmpty()) {
         CmbEncode->Enabled = false;
         CmbEncode->ItemIndex = -1;
-        RowCells[kEncode]->Text = "";
+        RowCells[ColEncode]->Text = "";
         cbxOpenTX->Checked = false;
         return;
     }
@@ -149,5 +149,5 @@ void TfrmChannel::Edit2Exit(TObject*) {
     CmbEncode->Enabled = true;
     CmbEncode->ItemIndex = 0;
     CmbEncodeChange(this);
-    RowCells[kTransmit]->Text = Edit2->Text;
+    RowCells[ColTransmit]->Text = Edit2->Text;
 }
