@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "win32/Seam.h"
 #include "win32/Types.h"
 
 using ULONG_PTR = std::uintptr_t;
@@ -29,8 +30,8 @@ struct TMouseInput {
     LONG dy = 0;
 };
 
-// Returns the previous sink; an empty sink drops the input.
+// Where mouse_event delivers; with no handler the input is dropped.
 using MouseInputSink = std::function<void(const TMouseInput& input)>;
-MouseInputSink SetMouseInputSink(MouseInputSink sink);
+Seam<void(const TMouseInput& input)>& MouseInputSeam();
 
 }  // namespace win32

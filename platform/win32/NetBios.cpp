@@ -6,11 +6,8 @@
 
 #include <climits>
 #include <cstring>
-#include <mutex>
 
 namespace {
-
-std::mutex handlerMutex;
 
 UCHAR RealNetbios(NCB& ncb) {
     if (ncb.ncb_lana_num != 0) return NRC_BRIDGE;
@@ -30,32 +27,21 @@ UCHAR RealNetbios(NCB& ncb) {
     }
 }
 
-win32::NetbiosHandler& Handler() {
-    static win32::NetbiosHandler handler = RealNetbios;
-    return handler;
-}
-
 }  // namespace
 
 UCHAR Netbios(NCB* ncb) {
     if (!ncb) return NRC_ILLCMD;
-    win32::NetbiosHandler handler;
-    {
-        std::lock_guard<std::mutex> lock(handlerMutex);
-        handler = Handler();
-    }
-    ncb->ncb_retcode = handler(*ncb);
+    const win32::NetbiosHandler handler = win32::NetbiosSeam().Get();
+    ncb->ncb_retcode = handler ? handler(*ncb) : RealNetbios(*ncb);
     ncb->ncb_cmd_cplt = ncb->ncb_retcode;
     return ncb->ncb_retcode;
 }
 
 namespace win32 {
 
-NetbiosHandler SetNetbiosHandler(NetbiosHandler handler) {
-    std::lock_guard<std::mutex> lock(handlerMutex);
-    NetbiosHandler previous = std::move(Handler());
-    Handler() = handler ? std::move(handler) : NetbiosHandler(RealNetbios);
-    return previous;
+Seam<UCHAR(NCB& ncb)>& NetbiosSeam() {
+    static Seam<UCHAR(NCB& ncb)> seam;
+    return seam;
 }
 
 bool FirstAdapterAddress(UCHAR address[6]) {

@@ -4,6 +4,7 @@
 // loopback (every call name gets the local adapter's status).
 #include <functional>
 
+#include "win32/Seam.h"
 #include "win32/Types.h"
 
 constexpr int NCBNAMSZ = 16;
@@ -42,10 +43,10 @@ UCHAR Netbios(NCB* ncb);
 
 namespace win32 {
 
-// Tests put a handler in front of the real requests to see the control blocks and to
-// choose the answers; an empty handler restores the real one. Returns the previous one.
+// Tests answer the requests in place of the adapter, to see the control blocks and to
+// choose the answers.
 using NetbiosHandler = std::function<UCHAR(NCB& ncb)>;
-NetbiosHandler SetNetbiosHandler(NetbiosHandler handler);
+Seam<UCHAR(NCB& ncb)>& NetbiosSeam();
 
 // The hardware address of the first adapter (lowest interface index) that is not a
 // loopback and has a non-zero 6-byte address; false when there is none.

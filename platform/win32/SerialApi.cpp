@@ -6,7 +6,6 @@
 #include "win32/SerialDeviceMap.h"
 #include "win32/SerialPort.h"
 #include "win32/SerialTermios.h"
-#include "win32/VirtualSerial.h"
 
 namespace {
 
@@ -33,6 +32,11 @@ BOOL Synchronously(HANDLE file, LPDWORD bytes, Start start) {
 
 }  // namespace
 
+win32::Seam<std::unique_ptr<win32::SerialLine>(int port, DWORD& error)>& win32::SerialSeam() {
+    static Seam<std::unique_ptr<SerialLine>(int port, DWORD& error)> seam;
+    return seam;
+}
+
 HANDLE CreateFileA(LPCSTR fileName, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD creationDisposition, DWORD, HANDLE) {
     const int number = fileName ? win32::CommPortNumber(fileName) : 0;
     if (number == 0) {
@@ -44,7 +48,8 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD c
         return INVALID_HANDLE_VALUE;
     }
     DWORD error = 0;
-    std::unique_ptr<win32::SerialLine> line = win32::OpenVirtualSerialLine(number, error);
+    std::unique_ptr<win32::SerialLine> line;
+    if (const win32::SerialLineOpener open = win32::SerialSeam().Get()) line = open(number, error);
     if (!line && error == 0) line = win32::OpenTermiosLine(win32::SerialDevicePath(number), error);
     if (!line) {
         SetLastError(error);

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "win32/CommTypes.h"
+#include "win32/Seam.h"
 
 namespace win32 {
 
@@ -68,5 +70,10 @@ public:
     virtual DWORD TakeFault(CommOp /*op*/) { return 0; }
     virtual void Close() = 0;
 };
+
+// CreateFileA("COMn") asks this for port n's line before the device map: a line, or
+// nullptr with error 0 when the port is not the handler's, or with the error to report.
+using SerialLineOpener = std::function<std::unique_ptr<SerialLine>(int port, DWORD& error)>;
+Seam<std::unique_ptr<SerialLine>(int port, DWORD& error)>& SerialSeam();
 
 }  // namespace win32

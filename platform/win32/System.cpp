@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 
 #include "win32/Paths.h"
 
@@ -51,9 +50,6 @@ constexpr LanguageEntry kLanguages[] = {
     {"pl", nullptr, MakeLangId(0x15, 0x01)}, {"sv", nullptr, MakeLangId(0x1D, 0x01)},
 };
 
-std::mutex starterMutex;
-win32::ProcessStarter& Starter();
-
 // Starts argv[0] (a path or a name on PATH) as a grandchild, so no zombie is left behind;
 // true once the program is running.
 bool StartDetached(const std::vector<std::string>& argv) {
@@ -88,11 +84,6 @@ bool StartDetached(const std::vector<std::string>& argv) {
     return n == 0;  // the pipe closed on a successful exec
 }
 
-win32::ProcessStarter& Starter() {
-    static win32::ProcessStarter starter = StartDetached;
-    return starter;
-}
-
 bool OnPath(const std::string& program) {
     const char* path = getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
@@ -115,12 +106,8 @@ std::string SelfExecutable() {
 }
 
 bool StartProgram(const std::vector<std::string>& argv) {
-    win32::ProcessStarter starter;
-    {
-        std::lock_guard<std::mutex> lock(starterMutex);
-        starter = Starter();
-    }
-    return starter && starter(argv);
+    const win32::ProcessStarter starter = win32::ProcessSeam().Get();
+    return starter ? starter(argv) : StartDetached(argv);
 }
 
 }  // namespace
@@ -147,21 +134,8 @@ LANGID GetSystemDefaultLangID() {
     return MakeLangId(0x00, 0x01);
 }
 
-namespace {
-std::mutex beepMutex;
-win32::BeepHook& TheBeepHook() {
-    static win32::BeepHook hook;
-    return hook;
-}
-}  // namespace
-
 BOOL MessageBeep(UINT type) {
-    win32::BeepHook hook;
-    {
-        std::lock_guard<std::mutex> lock(beepMutex);
-        hook = TheBeepHook();
-    }
-    if (hook) {
+    if (const win32::BeepHook hook = win32::BeepSeam().Get()) {
         hook(type);
         return TRUE;
     }
@@ -216,18 +190,14 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
     return parts;
 }
 
-BeepHook SetBeepHook(BeepHook hook) {
-    std::lock_guard<std::mutex> lock(beepMutex);
-    BeepHook previous = std::move(TheBeepHook());
-    TheBeepHook() = std::move(hook);
-    return previous;
+Seam<void(UINT type)>& BeepSeam() {
+    static Seam<void(UINT type)> seam;
+    return seam;
 }
 
-ProcessStarter SetProcessStarter(ProcessStarter starter) {
-    std::lock_guard<std::mutex> lock(starterMutex);
-    ProcessStarter previous = std::move(Starter());
-    Starter() = starter ? std::move(starter) : ProcessStarter(StartDetached);
-    return previous;
+Seam<bool(const std::vector<std::string>& argv)>& ProcessSeam() {
+    static Seam<bool(const std::vector<std::string>& argv)> seam;
+    return seam;
 }
 
 }  // namespace win32

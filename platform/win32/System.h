@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/Seam.h"
 #include "win32/Types.h"
 
 void Sleep(DWORD milliseconds);
@@ -38,14 +39,14 @@ namespace win32 {
 // The command line split as the platform splits it: blanks separate, double quotes group.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
-// Tests replace the real start (a detached child process) to see what would start;
-// the starter gets the argument vector and says whether the program started.
+// Tests take the place of the real start (a detached child process) to see what would
+// start; the handler gets the argument vector and says whether the program started.
 using ProcessStarter = std::function<bool(const std::vector<std::string>& argv)>;
-ProcessStarter SetProcessStarter(ProcessStarter starter);  // returns the previous one
+Seam<bool(const std::vector<std::string>& argv)>& ProcessSeam();
 
-// Tests watch the beeps: while a hook is set, MessageBeep hands it the beep type instead of
-// ringing the bell. An empty hook brings the bell back.
+// Tests watch the beeps: MessageBeep hands the beep type to the handler instead of ringing
+// the bell.
 using BeepHook = std::function<void(UINT type)>;
-BeepHook SetBeepHook(BeepHook hook);  // returns the previous one
+Seam<void(UINT type)>& BeepSeam();
 
 }  // namespace win32

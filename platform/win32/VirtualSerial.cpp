@@ -247,12 +247,14 @@ void AttachVirtualSerial(int port, std::shared_ptr<VirtualSerialDevice> device) 
     Attached& a = AttachedDevices();
     std::lock_guard lock(a.mutex);
     a.devices[port] = std::move(device);
+    SerialSeam().Register(OpenVirtualSerialLine);
 }
 
 void DetachVirtualSerial(int port) {
     Attached& a = AttachedDevices();
     std::lock_guard lock(a.mutex);
     a.devices.erase(port);
+    if (a.devices.empty()) SerialSeam().Register(nullptr);
 }
 
 std::unique_ptr<SerialLine> OpenVirtualSerialLine(int port, DWORD& error) {

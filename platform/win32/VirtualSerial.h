@@ -15,8 +15,6 @@
 
 namespace win32 {
 
-std::unique_ptr<SerialLine> OpenVirtualSerialLine(int port, DWORD& error);
-
 class VirtualSerialDevice {
 public:
     // Gets each chunk the port puts on the wire and returns the far end's answer (may be
@@ -74,7 +72,8 @@ private:
     std::function<void()> wake_;
 };
 
-// Makes CreateFileA("COMn") open device (port 1 to 9) instead of the device map's entry.
+// Makes CreateFileA("COMn") open device (port 1 to 9) instead of the device map's entry:
+// the serial seam is registered while any device is attached.
 void AttachVirtualSerial(int port, std::shared_ptr<VirtualSerialDevice> device);
 void DetachVirtualSerial(int port);
 

@@ -20,13 +20,13 @@ win32::ProcessStarter previous;
 
 StarterProbe::StarterProbe() {
     Log().clear();
-    previous = win32::SetProcessStarter([](const std::vector<std::string>& argv) {
+    previous = win32::ProcessSeam().Register([](const std::vector<std::string>& argv) {
         Log().push_back(argv);
         return true;
     });
 }
 
-StarterProbe::~StarterProbe() { win32::SetProcessStarter(previous); }
+StarterProbe::~StarterProbe() { win32::ProcessSeam().Register(previous); }
 
 const std::vector<std::vector<std::string>>& StarterProbe::Started() const { return Log(); }
 

@@ -35,7 +35,7 @@ void ClockFixture::SetUp() {
         ++nowCalls;
         return now;
     });
-    previousBeep_ = win32::SetBeepHook([this](UINT type) { beeps.push_back(type); });
+    previousBeep_ = win32::BeepSeam().Register([this](UINT type) { beeps.push_back(type); });
     SetTime(10, 0, 0);
     form = new TForm(Application);
     form->ClientWidth = 200;
@@ -46,7 +46,7 @@ void ClockFixture::SetUp() {
 
 void ClockFixture::TearDown() {
     delete form;  // and the clock it owns
-    win32::SetBeepHook(std::move(previousBeep_));
+    win32::BeepSeam().Register(std::move(previousBeep_));
     vcl::SetNowSource(std::move(previousNow_));
 }
 

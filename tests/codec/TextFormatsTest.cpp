@@ -18,9 +18,9 @@ namespace {
 class MessageRecorder {
 public:
     MessageRecorder() {
-        previous_ = SetMessageHandler([this](const AnsiString& text) { shown.push_back(text.str()); });
+        previous_ = MessageSeam().Register([this](const AnsiString& text) { shown.push_back(text.str()); });
     }
-    ~MessageRecorder() { SetMessageHandler(previous_); }
+    ~MessageRecorder() { MessageSeam().Register(previous_); }
     std::vector<std::string> shown;
 
 private:

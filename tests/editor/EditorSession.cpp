@@ -25,7 +25,7 @@ void SetUserDecimalSeparator(char decimal) {
 void EditorTest::Start(int language, char decimal) {
     app.SetIni("config.ini", "default", "LANGUAGE", AnsiString(language));
     if (decimal != 0) SetUserDecimalSeparator(decimal);
-    previousSink_ = win32::SetMouseInputSink([this](const win32::TMouseInput& input) { mouse.push_back(input); });
+    previousSink_ = win32::MouseInputSeam().Register([this](const win32::TMouseInput& input) { mouse.push_back(input); });
     sinkInstalled_ = true;
     app.Start();
     frmMain->BandMin = 450;
@@ -33,7 +33,7 @@ void EditorTest::Start(int language, char decimal) {
 }
 
 void EditorTest::TearDown() {
-    if (sinkInstalled_) win32::SetMouseInputSink(previousSink_);
+    if (sinkInstalled_) win32::MouseInputSeam().Register(previousSink_);
 }
 
 void EditorTest::UseRow(int row, const TRowTexts& texts) {

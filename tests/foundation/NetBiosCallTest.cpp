@@ -21,7 +21,7 @@ struct SentBlock {
 class NetBiosCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = win32::SetNetbiosHandler([this](NCB& ncb) -> UCHAR {
+        previous = win32::NetbiosSeam().Register([this](NCB& ncb) -> UCHAR {
             sent.push_back({ncb.ncb_command, ncb.ncb_lana_num,
                             std::string(reinterpret_cast<const char*>(ncb.ncb_callname), NCBNAMSZ), ncb.ncb_length});
             if (ncb.ncb_command != NCBASTAT) return resetAnswer;
@@ -32,7 +32,7 @@ protected:
             return statusAnswer;
         });
     }
-    void TearDown() override { win32::SetNetbiosHandler(previous); }
+    void TearDown() override { win32::NetbiosSeam().Register(previous); }
 
     std::vector<SentBlock> sent;
     UCHAR resetAnswer = NRC_GOODRET;

@@ -54,7 +54,7 @@ TEST(SystemTest, SplitsCommandLines) {
 class WinExecTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = win32::SetProcessStarter([this](const std::vector<std::string>& argv) {
+        previous = win32::ProcessSeam().Register([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;
         });
@@ -62,7 +62,7 @@ protected:
         dir.Write("bin/xdg-open", "#!/bin/sh\necho \"$1\" > \"${0%/*}/opened\"\n");
         std::filesystem::permissions(dir / "bin/xdg-open", std::filesystem::perms::owner_all);
     }
-    void TearDown() override { win32::SetProcessStarter(previous); }
+    void TearDown() override { win32::ProcessSeam().Register(previous); }
 
     TempDir dir;
     EnvGuard path{"PATH", (dir / "bin").c_str()};
@@ -90,7 +90,7 @@ TEST_F(WinExecTest, UnknownProgramOrMissingFileIsNotFound) {
 }
 
 TEST_F(WinExecTest, RealStartRunsTheViewerDetached) {
-    win32::SetProcessStarter(nullptr);  // the real one
+    win32::ProcessSeam().Register(nullptr);  // the real one
     CwdGuard cwd(dir.path());
     ASSERT_GT(WinExec("hh.exe Help\\eQXHelp.chm", SW_SHOW), 31u);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

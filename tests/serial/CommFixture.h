@@ -81,14 +81,14 @@ class CommFixture : public VirtualPortFixture {
 protected:
     void SetUp() override {
         VirtualPortFixture::SetUp();
-        previousHandler = SetMessageHandler([this](const AnsiString& text) { messages.push_back(text.str()); });
+        previousHandler = MessageSeam().Register([this](const AnsiString& text) { messages.push_back(text.str()); });
         comm.Setting->ChangePort(COM7);
         comm.NoNeedThread = 1;
         RecordEvents(comm, log);
     }
     void TearDown() override {
         comm.ClosePort();
-        SetMessageHandler(previousHandler);
+        MessageSeam().Register(previousHandler);
         VirtualPortFixture::TearDown();
     }
 

@@ -281,11 +281,11 @@ class Hex2Char : public ::testing::TestWithParam<Hex2CharCase> {};
 
 TEST_P(Hex2Char, Converts) {
     std::vector<std::string> shown;
-    MessageHandler old = SetMessageHandler([&](const AnsiString& t) { shown.push_back(t.str()); });
+    MessageHandler old = MessageSeam().Register([&](const AnsiString& t) { shown.push_back(t.str()); });
     unsigned char out[1100];
     std::fill(std::begin(out), std::end(out), 0xEE);
     TComm::Hex2Char(GetParam().text.c_str(), out);
-    SetMessageHandler(old);
+    MessageSeam().Register(old);
     if (GetParam().message) {
         EXPECT_EQ(shown, (std::vector<std::string>{GetParam().message}));
         EXPECT_EQ(out[0], 0);

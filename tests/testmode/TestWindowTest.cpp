@@ -200,7 +200,7 @@ TEST_F(TestWindow, EnteringAndLeavingTheTuningMode) {
 
 TEST_F(TestWindow, CloseIsRefusedInTheTuningMode) {
     std::vector<UINT> beeps;
-    win32::SetBeepHook([&](UINT type) { beeps.push_back(type); });
+    win32::BeepSeam().Register([&](UINT type) { beeps.push_back(type); });
     Visit([&](TTestMain& w) {
         w.BtnTurn->Click();
         ASSERT_EQ(w.TestWindowState, 1);
@@ -214,7 +214,7 @@ TEST_F(TestWindow, CloseIsRefusedInTheTuningMode) {
         w.FormClose(&w, action);
         EXPECT_EQ(action, caHide);
     });
-    win32::SetBeepHook(nullptr);
+    win32::BeepSeam().Register(nullptr);
 }
 
 TEST_F(TestWindow, KeysOfStatesZeroAndOne) {

@@ -1,22 +1,15 @@
 #include "vcl/core/MessageHook.h"
 
 #include <cstdio>
-#include <utility>
 
-namespace {
-MessageHandler& Handler() {
-    static MessageHandler handler;
-    return handler;
-}
-}  // namespace
-
-MessageHandler SetMessageHandler(MessageHandler handler) {
-    return std::exchange(Handler(), std::move(handler));
+win32::Seam<void(const AnsiString&)>& MessageSeam() {
+    static win32::Seam<void(const AnsiString&)> seam;
+    return seam;
 }
 
 void ShowMessage(const AnsiString& text) {
-    if (Handler()) {
-        Handler()(text);
+    if (const MessageHandler handler = MessageSeam().Get()) {
+        handler(text);
     } else {
         std::fprintf(stderr, "%s\n", text.c_str());
     }

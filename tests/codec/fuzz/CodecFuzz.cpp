@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::error_code ec;
         std::filesystem::remove_all(workDir, ec);
     });
-    SetMessageHandler([](const AnsiString&) {});
+    MessageSeam().Register([](const AnsiString&) {});
     rig = new Rig;
     rig->library.TakeLineFromBuf = TakeLineFromBuf;
     rig->library.R_WIniFile = R_WIniFile;

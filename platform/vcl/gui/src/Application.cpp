@@ -66,11 +66,11 @@ void TApplication::Initialize() {
     vclqt::InstallDispatcher();
 #if __has_include("win32/Input.h")
     // mouse_event: the system only ever ends a pending press of the left button.
-    win32::SetMouseInputSink([](const win32::TMouseInput& input) {
+    win32::MouseInputSeam().Register([](const win32::TMouseInput& input) {
         if (input.flags & MOUSEEVENTF_LEFTUP) vclqt::ReleaseLeftButton();
     });
 #endif
-    SetMessageHandler([](const AnsiString& text) {
+    MessageSeam().Register([](const AnsiString& text) {
         TDialogRequest request;
         request.Kind = TDialogKind::MessageBox;
         request.Type = mtCustom;
