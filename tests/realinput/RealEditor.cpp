@@ -1,0 +1,37 @@
+#include "RealEditor.h"
+
+#include "Main.h"
+#include "RealInput.h"
+
+void RealEditorTest::SetUp() {
+    app.Start();
+    frmMain->BandMin = 450;
+    frmMain->BandMax = 470;
+    RealActivate(frmMain);
+}
+
+void RealEditorTest::FillRow(int row, const TRowStart& start) {
+    TEdit** cells = frmMain->RowCells(row);
+    cells[0]->Text = start.receive;
+    cells[1]->Text = start.transmit;
+    cells[2]->Text = start.decode;
+    cells[3]->Text = start.encode;
+}
+
+void RealEditorTest::Edit(int row, const std::function<void(TfrmChannel&)>& steps) {
+    bool shown = false;
+    app.script.RunModal(
+        [&](TCustomForm& form) {
+            shown = true;
+            RealActivate(&form);
+            steps(dynamic_cast<TfrmChannel&>(form));
+        },
+        mrCancel);
+    frmMain->EditChannelRow(row, frmMain->RowCells(row));
+    EXPECT_TRUE(shown);
+}
+
+void RealEditorTest::ClickAndClear(TControl* control) {
+    RealClick(control);
+    RealKey("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program shown on the test's X server (band 450 to 470 MHz) and the channel editor
+// opened on a grid row through the grid's own launcher; the steps run while it is shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "AppSession.h"
+#include "Channel.h"
+
+// What a row's cells hold before the editor opens on it.
+struct TRowStart {
+    const char* receive = "460.00000";
+    const char* transmit = "460.00000";
+    const char* decode = "NONE";
+    const char* encode = "NONE";
+};
+
+class RealEditorTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { app.EndForms(); }
+
+    void FillRow(int row, const TRowStart& start = {});
+    // Opens the editor on the row, runs the steps on the shown and focused editor, and
+    // returns once it has closed (with Cancel unless a step closed it).
+    void Edit(int row, const std::function<void(TfrmChannel&)>& steps);
+    // Clicks into the box or edit and removes what it holds, as the user does with the keys.
+    static void ClickAndClear(TControl* control);
+
+    TAppSession app;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The user's keys and clicks through the X server (XTest, by xdotool), so that they take the
+// path a real keyboard and mouse take: the window system's focus, the toolkit's own key
+// handling and completers, then the class library's rules. Each call returns once the
+// input has arrived and the events it caused have run.
+//
+//   RealActivate(form);
+//   RealClick(editor->CmbDecode);
+//   RealType("d12");
+//   RealKey("Tab");
+//   Screenshot(form, "/tmp/editor.png");
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TControl;
+class TCustomForm;
+class QWidget;
+
+// Shows the form's window if needed, waits until it is mapped and gives it the keyboard
+// focus, as a click on its title would (there is no window manager to do it).
+void RealActivate(TCustomForm* form);
+void RealActivate(QWidget* window);
+
+// Types the characters (UTF-8) as key presses.
+void RealType(const std::string& text);
+// Keys or chords by their X key names, apart by blanks: "Tab", "Return", "Escape", "space",
+// "End BackSpace", "ctrl+a", "alt+r".
+void RealKey(const std::string& keys);
+// A left click at the centre of the control, or at a point of a widget.
+void RealClick(TControl* control);
+void RealClick(QWidget* widget);
+void RealClickAt(QWidget* widget, int x, int y);
+
+// Lets events that are still posted run for a while.
+void Pump(std::chrono::milliseconds time = std::chrono::milliseconds(30));
+
+// The screen area of the form's window as the X server shows it (what overlaps it too), as PNG.
+void Screenshot(TCustomForm* form, const std::string& path);
+void Screenshot(QWidget* window, const std::string& path);
+
+// Input queued to run while a modal loop is up (a form's ShowModal, a toolkit dialog): the
+// steps run one after another from whatever event loop runs, each after the last one's
+// events have settled. Start() them, then call what opens the loop.
+class TRealSteps {
+public:
+    TRealSteps();
+    ~TRealSteps();
+    TRealSteps(const TRealSteps&) = delete;
+    TRealSteps& operator=(const TRealSteps&) = delete;
+
+    // Waits (up to the time) until a modal window is shown and gives it the focus.
+    TRealSteps& ActivateModal(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+    TRealSteps& Type(const std::string& text);
+    TRealSteps& Key(const std::string& keys);
+    TRealSteps& Click(std::function<QWidget*()> widget);
+    // Any check or action of the test, run inside the loop.
+    TRealSteps& Do(std::function<void()> action);
+    // Waits until the condition holds; a failure of the test when it does not in time.
+    TRealSteps& Until(std::function<bool()> condition, const std::string& what,
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+    void Start();
+    bool Done() const;
+
+private:
+    struct Runner;
+    std::unique_ptr<Runner> runner_;
+};
