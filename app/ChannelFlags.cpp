@@ -179,7 +179,7 @@ void TfrmChannel::cbxSetAllDefClick(TObject*) {
             SelectChannel();
             cbxOpenChnlClick(this);  // with the box unchecked: empties the controls and the row
         }
-        frmMain->ReplyCount = 0;
+        frmMain->Memory.ReplyCount = 0;
         frmMain->RefreshChannelGrid();
     }
     cbxSetAllDef->Checked = false;

@@ -24,7 +24,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
     LoadFromResource("Main");
     Comm1 = FindCommComponent(this, "Comm1");
 
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     CurrentFileName = GetCurrentDir() + "\\Resource\\data.dat";
     AskBeforeExit = 1;
     ProductName = "ZEMRO";
@@ -34,10 +34,10 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
     TestModeActive = 0;
     DataRead = 0;
     ScanChannelCount = 0;
-    ModelIndex = 5;
+    Memory.ModelIndex = 5;
     ModelChanging = 0;
-    LastScanManner = 0;
-    LookupLength = 8;
+    Memory.LastScanManner = 0;
+    Memory.LookupLength = 8;
     HandshakeInProgress = 0;
 }
 

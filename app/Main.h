@@ -92,8 +92,8 @@ public:
     TLabel* lblDelaytime = nullptr;
     TComboBox* cbxDelayTime = nullptr;
 
-    // The radio buffers and the fields the memory codecs share with this window; the
-    // fields of the same names below refer into it.
+    // The radio buffers and the fields the memory codecs share with this window: reached
+    // as Memory.ReplyBuffer, Memory.ModelIndex and so on, under that one name only.
     codec::TRadioMemory Memory;
 
     // ---- fields, in declaration order ----
@@ -101,9 +101,6 @@ public:
     int AskBeforeExit = 0;
     int DataRead = 0;
     int ScanChannelCount = 0;
-    int& ModelIndex = Memory.ModelIndex;
-    int& LastScanManner = Memory.LastScanManner;
-    int& LookupLength = Memory.LookupLength;
     int HandshakeInProgress = 0;
     double BandMin = 0;
     double BandMax = 0;
@@ -121,21 +118,12 @@ public:
     int ExpectReply = 0;
     int ChannelCount = 0;
     int TuningNarrowItem = 0;
-    int& HeaderLength = Memory.HeaderLength;
-    int& ReplyCount = Memory.ReplyCount;
-    int& ImageLength = Memory.ImageLength;
-    int& WideNarrowIndex = Memory.WideNarrowIndex;
     int TestModeActive = 0;
     int TuningItemStored = 0;
     int ModelChanging = 0;
     int AccessLevel = 0;
     int BlockAddress = 0;
-    unsigned char (&FrameHeader)[codec::kHeaderLength] = Memory.FrameHeader;
-    unsigned char (&FrameBuffer)[codec::kRecordSize] = Memory.FrameBuffer;
-    unsigned char (&MemoryImage)[codec::kBufferSize] = Memory.MemoryImage;
-    unsigned char (&ReplyBuffer)[codec::kBufferSize] = Memory.ReplyBuffer;
     int Language = 0;
-    int& UsedChannelCount = Memory.UsedChannelCount;
     unsigned char TestCommandArea[8] = {};
     HMODULE LibraryHandle = nullptr;
     DQTFormatFn DQTFormat = nullptr;

@@ -45,7 +45,7 @@ AnsiString TfrmMain::WideNarrowText(int narrowTag) const {
 
 void TfrmMain::cbxWorNChange(TObject*) {
     const int index = cbxWorN->ItemIndex;
-    WideNarrowIndex = index;
+    Memory.WideNarrowIndex = index;
     lblWNMouseEnter(this);
     if (index == kAllWide || index == kAllNarrow) {
         for (int row = 0; row < kGridRows; ++row) {

@@ -87,7 +87,7 @@ int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
         return 1;
     }
     int tries = ReadTryTimes;
-    const int start = ReplyCount;
+    const int start = Memory.ReplyCount;
     for (;;) {
         if (tries == 0) return 0;
         if (tries < ReadTryTimes && HandshakeInProgress == 1) SendWakeByte();
@@ -97,7 +97,7 @@ int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
         Delay(frame[0] == kAck ? WaitInterval / 4 : WaitInterval);
         Comm1->WaitPort();
 
-        if (ExpectReply != 0 && ReplyCount - start < ExpectedReplyLength) {
+        if (ExpectReply != 0 && Memory.ReplyCount - start < ExpectedReplyLength) {
             if (tries > 0) {
                 Delay(WaitInterval);
                 if (TestModeActive == 1 && frame[0] == kSignalling) {
@@ -112,15 +112,15 @@ int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
                 return 1;
             }
             if (TestModeActive == 0) RepeatHandshake();
-            ReplyCount = start;
+            Memory.ReplyCount = start;
             tries = ReadTryTimes;
             if (frame[0] == kAck) return 0;  // the repeated handshake has just sent one
             continue;
         }
         if (ExpectedReplyLength == 1 && frame[0] == kWriteLetter) {
-            if (HoldsAck(ReplyBuffer, start, ReplyCount)) return 0;
+            if (HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount)) return 0;
             if (tries == 0) return 1;
-            ReplyCount = start;  // the block is sent again
+            Memory.ReplyCount = start;  // the block is sent again
             continue;
         }
         return 0;
@@ -128,7 +128,7 @@ int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
 }
 
 int TfrmMain::EnterProgramMode() {
-    const int start = ReplyCount;
+    const int start = Memory.ReplyCount;
     ExpectedReplyLength = 1;
     HandshakeInProgress = 1;
     for (int attempt = 0; attempt < kHandshakeAttempts; ++attempt) {
@@ -137,7 +137,7 @@ int TfrmMain::EnterProgramMode() {
         Delay(kWakePauseMs);
         ExpectReply = 1;
         if (SendAndWait(kProgram, sizeof kProgram) == 1) return 1;
-        if (HoldsAck(ReplyBuffer, start, ReplyCount)) {
+        if (HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount)) {
             HandshakeInProgress = 0;
             return 0;
         }
@@ -148,12 +148,12 @@ int TfrmMain::EnterProgramMode() {
 
 int TfrmMain::ReadRadioId() {
     ExpectReply = 1;
-    const int start = ReplyCount;
+    const int start = Memory.ReplyCount;
     ExpectedReplyLength = kIdentificationLength;
     if (SendAndWait(&kWake, 1) == 1) return 1;
-    if (ReplyCount - start < kIdentificationLength) return 1;
+    if (Memory.ReplyCount - start < kIdentificationLength) return 1;
     for (int i = start; i < start + kIdentificationLength; ++i) {
-        if (ReplyBuffer[i] == kIdentificationMark) return 0;
+        if (Memory.ReplyBuffer[i] == kIdentificationMark) return 0;
     }
     ShowMsg("Wrong data readed!", "读到的数据错误！");
     return 1;
@@ -162,22 +162,22 @@ int TfrmMain::ReadRadioId() {
 // Puts the block command's header into FrameBuffer: letter, address high, address low, 8.
 void TfrmMain::SetBlockFrame(unsigned char letter, int address) {
     BlockAddress = address;
-    FrameBuffer[0] = letter;
-    FrameBuffer[1] = static_cast<unsigned char>((address >> 8) & 0xFF);
-    FrameBuffer[2] = static_cast<unsigned char>(address & 0xFF);
-    FrameBuffer[3] = kBlockLength;
+    Memory.FrameBuffer[0] = letter;
+    Memory.FrameBuffer[1] = static_cast<unsigned char>((address >> 8) & 0xFF);
+    Memory.FrameBuffer[2] = static_cast<unsigned char>(address & 0xFF);
+    Memory.FrameBuffer[3] = kBlockLength;
 }
 
 // The state both block runs start from: the header template, replies collected from an
 // empty buffer, and the progress bar shown.
 void TfrmMain::BeginBlockTransfer(unsigned char letter, int progressMax) {
     const unsigned char templateHeader[] = {letter, 0, kBlockLength, 0};
-    std::memcpy(FrameHeader, templateHeader, sizeof FrameHeader);
+    std::memcpy(Memory.FrameHeader, templateHeader, sizeof Memory.FrameHeader);
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     ProgressBar1->Visible = true;
     ProgressBar1->Max = progressMax;
-    HeaderLength = 4;
+    Memory.HeaderLength = 4;
 }
 
 // The 128 blocks, each read and acknowledged; ReplyBuffer holds the answers afterwards.
@@ -187,7 +187,7 @@ int TfrmMain::ReadAllBlocks() {
         ProgressBar1->Position = block + 1;
         SetBlockFrame(kReadLetter, block * kBlockLength);
         ExpectedReplyLength = kRecordLength;
-        if (SendAndWait(FrameBuffer, HeaderLength) == 1) return 1;
+        if (SendAndWait(Memory.FrameBuffer, Memory.HeaderLength) == 1) return 1;
         ExpectedReplyLength = 1;
         if (SendAndWait(&kAck, 1) == 1) return 1;
     }
@@ -219,7 +219,7 @@ int TfrmMain::ReadFromRadio() {
         if (failed) {
             MessageDlg(Language != 0 ? "读数据失败！" : "Reading Failed!", mtError, TMsgDlgButtons{mbOK}, 0);
             SetStatusText(0, PickText("Reading Failed!", "读数据失败！"));
-            ReplyCount = 0;
+            Memory.ReplyCount = 0;
             return 1;
         }
         DataRead = 1;
@@ -243,8 +243,8 @@ void TfrmMain::tbReadPhoneClick(TObject*) {
 }
 
 int TfrmMain::CheckRadioModel() {
-    std::memset(ReplyBuffer, 0, sizeof ReplyBuffer);
-    ReplyCount = 0;
+    std::memset(Memory.ReplyBuffer, 0, sizeof Memory.ReplyBuffer);
+    Memory.ReplyCount = 0;
     int result = 0;
     if (EnterProgramMode() == 1) {
         result = 2;
@@ -255,15 +255,15 @@ int TfrmMain::CheckRadioModel() {
         SendAndWait(&kAck, 1);
         const unsigned code = codec::ModelCode(static_cast<unsigned>(CbModelType->ItemIndex));
         result = 1;
-        for (int i = 0; i <= ReplyCount - 6; ++i) {
-            if (ReplyBuffer[i] == kIdentificationMark && ReplyBuffer[i + kModelCodeOffset] == code) {
+        for (int i = 0; i <= Memory.ReplyCount - 6; ++i) {
+            if (Memory.ReplyBuffer[i] == kIdentificationMark && Memory.ReplyBuffer[i + kModelCodeOffset] == code) {
                 result = 0;
                 break;
             }
         }
     }
-    std::memset(ReplyBuffer, 0, sizeof ReplyBuffer);
-    ReplyCount = 0;
+    std::memset(Memory.ReplyBuffer, 0, sizeof Memory.ReplyBuffer);
+    Memory.ReplyCount = 0;
     return result;  // the radio stays in programming mode for the writes
 }
 
@@ -275,11 +275,11 @@ int TfrmMain::WriteAllBlocks() {
         ProgressBar1->Position = block + 1;
         const int address = block * kBlockLength;
         SetBlockFrame(kWriteLetter, address);
-        if (!codec::LookupRecord(Memory, CodecLink.Library(), MemoryImage, ImageLength, address)) {
-            std::memset(FrameBuffer + HeaderLength, 0xFF, kBlockLength);
+        if (!codec::LookupRecord(Memory, CodecLink.Library(), Memory.MemoryImage, Memory.ImageLength, address)) {
+            std::memset(Memory.FrameBuffer + Memory.HeaderLength, 0xFF, kBlockLength);
         }
         ExpectReply = 1;
-        if (SendAndWait(FrameBuffer, HeaderLength + kBlockLength) == 1) return 1;
+        if (SendAndWait(Memory.FrameBuffer, Memory.HeaderLength + kBlockLength) == 1) return 1;
     }
     return 0;
 }
@@ -296,7 +296,7 @@ int TfrmMain::WriteToRadio() {
         return 1;
     }
     if (!Comm1->bPortOpen) Comm1->OpenPort();  // a port that stays closed is reported by SendAndWait
-    if (ImageLength < kRecordLength) {
+    if (Memory.ImageLength < kRecordLength) {
         ShowMsg("Wrong data packet !", "错误的数据包！");
         return 1;
     }
@@ -337,12 +337,12 @@ void TfrmMain::AppendReceived() {
     const int n = static_cast<int>(Comm1->InBuffByte);
     const auto* bytes = reinterpret_cast<const unsigned char*>(ReceivedChunk);
     LogLine("R:", bytes, n);
-    if (ReplyCount + n > static_cast<int>(sizeof ReplyBuffer)) {
+    if (Memory.ReplyCount + n > static_cast<int>(sizeof Memory.ReplyBuffer)) {
         ShowMsg("Got data too longer than buffer size!", "读到的数据比接收缓冲区更大！");
         return;
     }
-    std::memcpy(ReplyBuffer + ReplyCount, bytes, static_cast<std::size_t>(n));
-    ReplyCount += n;
+    std::memcpy(Memory.ReplyBuffer + Memory.ReplyCount, bytes, static_cast<std::size_t>(n));
+    Memory.ReplyCount += n;
 }
 
 void TfrmMain::Comm1PortOpened(TComm*) {

@@ -30,7 +30,7 @@ void TfrmMain::tbSaveClick(TObject*) {
 // save loses nothing; "Saved!" is shown only after a complete write.
 void TfrmMain::SaveDataFile(const AnsiString& fileName) {
     if (BuildMemoryImage() == 1) return;  // the encoder has reported the bad channel
-    switch (codec::WriteDataFile(fileName, MemoryImage, ImageLength)) {
+    switch (codec::WriteDataFile(fileName, Memory.MemoryImage, Memory.ImageLength)) {
         case codec::TDataFileSave::TooShort:
             ShowMsg("The length of Data is too short!", "数据长度不够！");
             return;
@@ -111,9 +111,9 @@ int TfrmMain::NewData() {
     if (MessageDlg(PickText("All data will be cleared?", "所有的数据将被清除？"), mtConfirmation, mbYesNo, 0) != mrYes) {
         return 1;
     }
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     DataRead = 0;
-    std::memset(ReplyBuffer, 0, sizeof ReplyBuffer);
+    std::memset(Memory.ReplyBuffer, 0, sizeof Memory.ReplyBuffer);
     RefreshChannelGrid();
     ResetCurrentSettings();
     if (!ModelChanging) {

@@ -124,7 +124,7 @@ void TfrmMain::cbxMannerChange(TObject*) {
     WriteCurrentSetting("Manner", AnsiString(manner));
     const bool scanning = manner != 0;
     for (TComboBox* combo : {cbxPriority, cbxRevert, cbxTXDWell, cbxDelayTime}) combo->Enabled = scanning;
-    if (LastScanManner == 0 && scanning) {
+    if (Memory.LastScanManner == 0 && scanning) {
         SelectEntry(cbxPriority, 0);
         SelectEntry(cbxRevert, 0);
         SelectEntry(cbxTXDWell, kDefaultScanTimeIndex);
@@ -134,7 +134,7 @@ void TfrmMain::cbxMannerChange(TObject*) {
     cbxRevertChange(this);
     cbxTXDWellChange(this);
     cbxDelayTimeChange(this);
-    LastScanManner = manner;
+    Memory.LastScanManner = manner;
 }
 
 void TfrmMain::UpdateScanControls() {

@@ -65,7 +65,7 @@ void TfrmMain::LoadSettingsToControls() {
     const int port = number("commport", "0", 0);
     if (port >= COM1 && port <= COM9) Comm1->Setting->Port = static_cast<_CommPort>(port);
     StatusBar1->Panels->Items[1]->Text = PortNames[Comm1->Setting->GetPort()];
-    WideNarrowIndex = number("WideNarrow", "0", 0);
+    Memory.WideNarrowIndex = number("WideNarrow", "0", 0);
     if (ModelChanging != 1) SelectEntry(CbModelType, number("modelinfo", "0", 0));
     SelectEntry(cbxKeyAssgn, number("keyassign", "0", 0));
     SelectEntry(cbxTimeout, number("Timeouttimer", "0", 0));
@@ -142,14 +142,14 @@ AnsiString TfrmMain::ModelName(unsigned modelIndex) const { return ModelDisplayN
 
 void TfrmMain::CbModelTypeChange(TObject*) {
     ChangeModelType(CbModelType->ItemIndex);
-    ModelIndex = CbModelType->ItemIndex;
+    Memory.ModelIndex = CbModelType->ItemIndex;
 }
 
 void TfrmMain::ChangeModelType(int modelIndex) {
     ModelChanging = 1;
     if (NewData() != 0) {
         ModelChanging = 0;
-        CbModelType->ItemIndex = ModelIndex;
+        CbModelType->ItemIndex = Memory.ModelIndex;
         return;
     }
     ModelChanging = 0;

@@ -98,8 +98,8 @@ int TfrmMain::StartTesting() {
         ExpectedReplyLength = 1;
         SendAndWait(&kAck, 1);
         ExpectReply = 1;
-        ReplyCount = 0;
-        HeaderLength = 4;
+        Memory.ReplyCount = 0;
+        Memory.HeaderLength = 4;
         ProgressBar1->Visible = true;
         ProgressBar1->Max = kStartBlockCount;
         progressShown = true;
@@ -112,7 +112,7 @@ int TfrmMain::StartTesting() {
             ProgressBar1->Position = static_cast<int>(i) + 1;
             SetBlockFrame(kReadLetter, blocks[i]);
             ExpectedReplyLength = kRecordLength;
-            failed = SendAndWait(FrameBuffer, HeaderLength) == 1;
+            failed = SendAndWait(Memory.FrameBuffer, Memory.HeaderLength) == 1;
             if (failed) break;
             ExpectedReplyLength = 1;
             failed = SendAndWait(&kAck, 1) == 1;
@@ -138,7 +138,7 @@ int TfrmMain::StartTesting() {
 int TfrmMain::ReadTuningBlock() {
     ExpectedReplyLength = kRecordLength;
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     if (SendTestFrames(*this, TestCommandArea, {testmode::BlockReadFrame(kTuningRecords[1])}) != 0) return 1;
     ExpectedReplyLength = 1;
     return SendTestFrames(*this, TestCommandArea, {AckFrame()});
@@ -147,7 +147,7 @@ int TfrmMain::ReadTuningBlock() {
 int TfrmMain::EnterTuningMode(int channel, unsigned char code1, unsigned char code2) {
     ExpectedReplyLength = 1;
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     int result = SendTestFrames(*this, TestCommandArea, {ChannelFrame(channel)});
     Delay(2 * WaitInterval);
     if (result == 0) result = SendTestFrames(*this, TestCommandArea, {testmode::SignallingFrame(code1, code2)});
@@ -164,7 +164,7 @@ int TfrmMain::SelectTuningItem(const unsigned char* command, int once) {
     const unsigned char value = command[kCommandValue];
     ExpectedReplyLength = 1;
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     std::vector<TTestFrame> frames = {ChannelFrame(channel)};
     frames.insert(frames.end(), kItemMenuKeys.begin(), kItemMenuKeys.end());
     if (TuningNarrowItem == 1) frames.push_back(testmode::NarrowFrame());
@@ -182,7 +182,7 @@ int TfrmMain::SelectTuningItem(const unsigned char* command, int once) {
 int TfrmMain::StoreTuningItem(int channel) {
     ExpectedReplyLength = 1;
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     std::vector<TTestFrame> frames = kItemMenuKeys;
     frames.push_back(ChannelFrame(channel));
     return SendTestFrames(*this, TestCommandArea, frames);
@@ -194,7 +194,7 @@ int TfrmMain::RestoreTuningItem(const unsigned char* command) {
     const unsigned char value = command[kCommandValue];
     ExpectedReplyLength = 1;
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     if (SendTestFrames(*this, TestCommandArea, {ValueFrame(letter, value)}) != 0) return 1;
     return StoreTuningItem(channel);
 }
@@ -202,7 +202,7 @@ int TfrmMain::RestoreTuningItem(const unsigned char* command) {
 int TfrmMain::EndTuning(const unsigned char* command) {
     if (TuningItemStored == 1) return 0;
     ExpectReply = 1;
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     if (RestoreTuningItem(command) != 0) return 1;
     return ReadTuningBlock();
 }
@@ -263,7 +263,7 @@ void TfrmMain::WriteTuningData() {
         ShowMsg("Failed to generate data!", "生成数据失败!");
         return;
     }
-    ReplyCount = 0;
+    Memory.ReplyCount = 0;
     struct Missing {
         const char* english;
         const char* chinese;
@@ -271,11 +271,11 @@ void TfrmMain::WriteTuningData() {
     const Missing missing[] = {{"not found 03F0", "未找到03F0数据块"}, {"not found 03F8", "未找到03F8数据块"}};
     unsigned char records[2][kRecordLength];
     for (int i = 0; i < 2; ++i) {
-        if (!codec::LookupRecord(Memory, CodecLink.Library(), MemoryImage, ImageLength, kTuningRecords[i])) {
+        if (!codec::LookupRecord(Memory, CodecLink.Library(), Memory.MemoryImage, Memory.ImageLength, kTuningRecords[i])) {
             SetStatusText(0, PickText(missing[i].english, missing[i].chinese));
             return;
         }
-        std::memcpy(records[i], FrameBuffer, kRecordLength);
+        std::memcpy(records[i], Memory.FrameBuffer, kRecordLength);
     }
     if (EnterProgramMode() == 1 || ReadRadioId() == 1) {
         SetStatusText(0, PickText("Write failed!", "写失败!"));

@@ -59,7 +59,7 @@ void TfrmModelType::CbModelTypeChange(TObject*) {
 void TfrmModelType::BitBtn1Click(TObject*) {
     if (CbModelType->ItemIndex < 0) return;
     frmMain->ChangeModelType(CbModelType->ItemIndex);
-    frmMain->ModelIndex = frmMain->CbModelType->ItemIndex;
+    frmMain->Memory.ModelIndex = frmMain->CbModelType->ItemIndex;
 }
 
 void TfrmModelType::BitBtn2Click(TObject*) { Close(); }

@@ -193,13 +193,13 @@ TEST_F(Settings, LockDefaultsToChecked) {
 
 TEST_F(Settings, ModelChangeDeclinedPutsTheComboBack) {
     Start();
-    frmMain->ModelIndex = 5;
+    frmMain->Memory.ModelIndex = 5;
     frmMain->CbModelType->ItemIndex = 2;
     const AnsiString caption = frmMain->Caption;
     script.Answer(mrNo);  // "All data will be cleared?"
     frmMain->CbModelTypeChange(frmMain->CbModelType);
     EXPECT_EQ(frmMain->CbModelType->ItemIndex, 5);
-    EXPECT_EQ(frmMain->ModelIndex, 5);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 5);
     EXPECT_EQ(frmMain->ModelChanging, 0);
     EXPECT_EQ(frmMain->Caption, caption);
     EXPECT_EQ(Ini("CurrentSet.ini", "default", "modelinfo"), "5");
@@ -210,7 +210,7 @@ TEST_F(Settings, ModelChangeAnsweredYesTakesTheModel) {
     frmMain->CbModelType->ItemIndex = 1;
     script.Answer(mrYes);  // "All data will be cleared?"
     frmMain->CbModelTypeChange(frmMain->CbModelType);
-    EXPECT_EQ(frmMain->ModelIndex, 1);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 1);
     EXPECT_EQ(frmMain->CbModelType->ItemIndex, 1);
     EXPECT_EQ(frmMain->ModelChanging, 0);
     EXPECT_EQ(frmMain->Caption, "ZEMRO     [UHF:450-470MHz RQ-7391S(2)]");

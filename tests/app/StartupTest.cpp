@@ -25,10 +25,10 @@ TEST_F(Startup, ConstructorSetsTheFrameFields) {
     EXPECT_EQ(frmMain->CurrentFileName, GetCurrentDir() + "\\Resource\\data.dat");
     EXPECT_EQ(frmMain->AskBeforeExit, 1);
     EXPECT_EQ(frmMain->ChannelCount, 16);
-    EXPECT_EQ(frmMain->ModelIndex, 5);
-    EXPECT_EQ(frmMain->LookupLength, 8);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 5);
+    EXPECT_EQ(frmMain->Memory.LookupLength, 8);
     EXPECT_EQ(frmMain->DataRead, 0);
-    EXPECT_EQ(frmMain->ReplyCount, 0);
+    EXPECT_EQ(frmMain->Memory.ReplyCount, 0);
     EXPECT_EQ(frmMain->LibraryHandle, nullptr);
     // OnCreate installed the application-wide exception display.
     ASSERT_TRUE(static_cast<bool>(Application->OnException));

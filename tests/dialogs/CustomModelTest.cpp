@@ -257,7 +257,7 @@ TEST_F(CustomModelDialog, ChoosingTheCustomModel) {
     EXPECT_EQ(frmMain->BandMax, 470);
     EXPECT_EQ(Ini("CurrentSet.ini", "DefaChannel", "RcvFreq"), "450.00000");
     EXPECT_EQ(frmMain->GetText(), "ZEMRO     [UHF:450-470MHz]");
-    EXPECT_EQ(frmMain->ModelIndex, 6);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 6);
 }
 
 // Cancel: the custom model with the band it had, and the caption the reset gave.

@@ -72,7 +72,7 @@ TEST_F(ModelTypeDialog, OkChangesTheModel) {
     EXPECT_EQ(frmMain->GetText(), "ZEMRO     [UHF:400-430MHz RQ-8397S(1)]");
     EXPECT_EQ(frmMain->BandMin, 400);
     EXPECT_EQ(frmMain->BandMax, 430);
-    EXPECT_EQ(frmMain->ModelIndex, 2);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 2);
 
     script.Answer(mrNo);
     UserChoose(frmMain->CbModelType, 4);

@@ -343,15 +343,15 @@ TEST_F(ChannelBoxes, ClearingAnsweredYesEmptiesEveryRow) {
     UseRow(0);
     UseRow(9);
     UseRow(15);
-    frmMain->ReplyCount = 1024;
+    frmMain->Memory.ReplyCount = 1024;
     Open(9, [this](TfrmChannel& editor) {
         app.script.Answer(mrYes);
         ClickBox(editor.cbxSetAllDef);
         EXPECT_EQ(app.TakeMessages(), Texts{"要删除所有的信道数据？"});
         EXPECT_FALSE(editor.cbxSetAllDef->Checked);
         for (int row = 0; row < 16; ++row) EXPECT_EQ(RowTexts(row), Texts(9, "")) << row;
-        EXPECT_EQ(frmMain->ReplyCount, 0);
-        EXPECT_EQ(frmMain->UsedChannelCount, 0);
+        EXPECT_EQ(frmMain->Memory.ReplyCount, 0);
+        EXPECT_EQ(frmMain->Memory.UsedChannelCount, 0);
     });
 }
 

@@ -179,9 +179,9 @@ TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     EXPECT_EQ(frmMain->DataRead, 1);
     // Each record and the answer to its ACK; an answer asked for again comes twice.
     if (radio->FramesIn().size() == 4 + 2 * 128 + 2) {
-        EXPECT_EQ(frmMain->ReplyCount, kReadReplyBytes);
+        EXPECT_EQ(frmMain->Memory.ReplyCount, kReadReplyBytes);
     } else {
-        EXPECT_GT(frmMain->ReplyCount, kReadReplyBytes);
+        EXPECT_GT(frmMain->Memory.ReplyCount, kReadReplyBytes);
     }
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
     ExpectWholeExchange(radio->FramesIn(), "READ", 0x3F8);
@@ -209,7 +209,7 @@ TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     EXPECT_EQ(frmMain->cbxManner->ItemIndex, 0);
     EXPECT_EQ(frmMain->cbxPriority->Items->Count, 5);  // NONE and the four scanned channels
     EXPECT_EQ(frmMain->cbxTXDWell->ItemIndex, 2);
-    EXPECT_EQ(frmMain->ModelIndex, 5);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 5);
 
     frmMain->Comm1->ClosePort();
     EXPECT_EQ(app->Status(2), "Closed");
@@ -246,10 +246,10 @@ TEST_F(Clone, ReadSaveOpenWriteLeavesTheImageInTheRadio) {
     ExpectWholeExchange(radio->FramesIn(), "WRITE", 0x3D0);
 
     const TRadioImage written = radio->Memory();
-    const unsigned char* image = frmMain->MemoryImage;
+    const unsigned char* image = frmMain->Memory.MemoryImage;
     for (unsigned address = 0; address <= 0x3D0; address += 8) {
         std::vector<std::uint8_t> expected(8, 0xFF);  // no record in the image
-        for (int at = 0; at + 12 <= frmMain->ImageLength; at += 12) {
+        for (int at = 0; at + 12 <= frmMain->Memory.ImageLength; at += 12) {
             if (image[at] == 'W' && image[at + 1] == address >> 8 && image[at + 2] == (address & 0xFF)) {
                 expected.assign(image + at + 4, image + at + 12);
                 break;
@@ -310,7 +310,7 @@ TEST_P(CloneFailure, ReportsAndSendsWhatTheProtocolSays) {
         EXPECT_EQ(Kinds(frames.begin(), frames.begin() + std::ptrdiff_t(row.frames.size())), row.frames);
     }
     if (row.command == Command::Read && AnsiString(row.status) == "Reading Failed!") {
-        EXPECT_EQ(frmMain->ReplyCount, 0);
+        EXPECT_EQ(frmMain->Memory.ReplyCount, 0);
         EXPECT_EQ(frmMain->DataRead, 0);
     }
 }
@@ -390,9 +390,9 @@ TEST_F(Clone, ShortAnswerStaysInTheBufferAndTheRecordIsFound) {
     app->Start();
     Read();
     // The cut answer to block 0x000 stays in front of its full repeat.
-    EXPECT_GT(frmMain->ReplyCount, kReadReplyBytes);
+    EXPECT_GT(frmMain->Memory.ReplyCount, kReadReplyBytes);
     if (radio->FramesIn().size() == 4 + 2 * 128 + 2 + 1) {
-        EXPECT_LT(frmMain->ReplyCount, kReadReplyBytes + 12);  // no other answer asked for again
+        EXPECT_LT(frmMain->Memory.ReplyCount, kReadReplyBytes + 12);  // no other answer asked for again
     }
     EXPECT_EQ(Cell(0, 0), "460.12500");
     EXPECT_EQ(Cell(3, 8), "Low");
@@ -407,14 +407,14 @@ TEST_F(Clone, ChunkBeyondTheBufferIsDropped) {
     const unsigned char ack[] = {0x06}, read[] = {'R', 0x00, 0x00, 0x08};
     frmMain->ExpectReply = 1;
     frmMain->ExpectedReplyLength = 1;
-    frmMain->ReplyCount = 4095;
+    frmMain->Memory.ReplyCount = 4095;
     EXPECT_EQ(frmMain->SendAndWait(ack, 1), 0);
-    EXPECT_EQ(frmMain->ReplyCount, 4096);  // exactly full is accepted
-    frmMain->ReplyCount = 4090;
+    EXPECT_EQ(frmMain->Memory.ReplyCount, 4096);  // exactly full is accepted
+    frmMain->Memory.ReplyCount = 4090;
     frmMain->ExpectedReplyLength = 12;
     app->script.Answer(mrOk).Answer(mrNo);
     EXPECT_EQ(frmMain->SendAndWait(read, 4), 1);
-    EXPECT_EQ(frmMain->ReplyCount, 4090);
+    EXPECT_EQ(frmMain->Memory.ReplyCount, 4090);
     EXPECT_EQ(app->TakeMessages(), (Texts{"Got data too longer than buffer size!", kTryAgain}));
 }
 

@@ -57,7 +57,7 @@ protected:
     fs::path Resource(const std::string& name) { return app.ResourcePath(name); }
     AnsiString Path(const fs::path& path) { return AnsiString(path.string()); }
     std::string ImageOnFile() {
-        return kSignature + std::string(reinterpret_cast<const char*>(frmMain->MemoryImage), frmMain->ImageLength);
+        return kSignature + std::string(reinterpret_cast<const char*>(frmMain->Memory.MemoryImage), frmMain->Memory.ImageLength);
     }
     // The answer to the question, then OK to each notice that follows it.
     void Save(TModalResult answer = mrYes, std::size_t notices = 0) {
@@ -86,15 +86,15 @@ TEST_F(DataFiles, SaveWritesSignatureAndImageAndOpenGivesThemBack) {
     EXPECT_EQ(app.Status(3), "File Name:" + frmMain->CurrentFileName);
     const std::string saved = ImageOnFile();
     EXPECT_EQ(FileBytes(Resource("data.dat")), saved);
-    const int savedLength = frmMain->ImageLength;
+    const int savedLength = frmMain->Memory.ImageLength;
 
     app.script.Answer(mrYes);
     frmMain->tbNewClick(frmMain);
     ASSERT_EQ(Cell(0, 0), "");
     OpenFile(Resource("data.dat"));
     EXPECT_EQ(app.Status(0), "Data was loaded!");
-    EXPECT_EQ(frmMain->ReplyCount, savedLength);
-    EXPECT_EQ(frmMain->ImageLength, savedLength);
+    EXPECT_EQ(frmMain->Memory.ReplyCount, savedLength);
+    EXPECT_EQ(frmMain->Memory.ImageLength, savedLength);
     EXPECT_EQ(Cell(0, 1), "465.00000");
     EXPECT_EQ(Cell(0, 3), "D023N");
     EXPECT_EQ(Cell(5, 0), "462.00000");
@@ -140,8 +140,8 @@ TEST_P(OpenFiles, LoadOrRefuseWithTheirMessage) {
     const fs::path file = Resource("given.dat");
     if (row.content) PutFile(file, row.content());
     FillChannel(2, "460.00000", "460.00000");
-    frmMain->ReplyCount = 7;  // what an earlier command left
-    frmMain->ImageLength = 9;
+    frmMain->Memory.ReplyCount = 7;  // what an earlier command left
+    frmMain->Memory.ImageLength = 9;
     const AnsiString before = frmMain->CurrentFileName;
     for (std::size_t i = 0; i < row.messages.size(); ++i) app.script.Answer(mrOk);
     OpenFile(file);
@@ -149,14 +149,14 @@ TEST_P(OpenFiles, LoadOrRefuseWithTheirMessage) {
     EXPECT_EQ(app.Status(0), row.status);
     EXPECT_EQ(fs::current_path(), app.Dir());
     if (row.loaded) {
-        EXPECT_EQ(frmMain->ReplyCount, row.length);
-        EXPECT_EQ(frmMain->ImageLength, row.length);
+        EXPECT_EQ(frmMain->Memory.ReplyCount, row.length);
+        EXPECT_EQ(frmMain->Memory.ImageLength, row.length);
         EXPECT_EQ(frmMain->CurrentFileName, Path(file));
         EXPECT_EQ(app.Status(3), "File Name:" + Path(file));
         EXPECT_EQ(Cell(2, 0), "");  // nothing in the file: every row empty
     } else {
-        EXPECT_EQ(frmMain->ReplyCount, 7);
-        EXPECT_EQ(frmMain->ImageLength, 9);
+        EXPECT_EQ(frmMain->Memory.ReplyCount, 7);
+        EXPECT_EQ(frmMain->Memory.ImageLength, 9);
         EXPECT_EQ(frmMain->CurrentFileName, before);
         EXPECT_EQ(Cell(2, 0), "460.00000");
     }
@@ -341,7 +341,7 @@ TEST_F(DataFiles, NewAnsweredYesClearsDataAndSettings) {
     frmMain->tbNewClick(frmMain);
     EXPECT_EQ(app.TakeMessages(), Texts{"All data will be cleared?"});
     for (int row = 0; row < 16; ++row) EXPECT_EQ(Cell(row, 0), "") << row;
-    EXPECT_EQ(frmMain->ReplyCount, 0);
+    EXPECT_EQ(frmMain->Memory.ReplyCount, 0);
     EXPECT_EQ(frmMain->DataRead, 0);
     EXPECT_EQ(app.Ini("CurrentSet.ini", "default", "SpuelchLevel"), "5");  // from default.ini
     EXPECT_EQ(frmMain->CbModelType->ItemIndex, 5);
@@ -377,7 +377,7 @@ TEST_F(DataFiles, ModelChangeRunsNewAndKeepsTheChosenModel) {
     frmMain->CbModelType->OnChange(frmMain->CbModelType);
     EXPECT_EQ(Cell(0, 0), "");
     EXPECT_EQ(frmMain->CbModelType->ItemIndex, 2);
-    EXPECT_EQ(frmMain->ModelIndex, 2);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 2);
     EXPECT_EQ(frmMain->lblMachineName->Caption, "RQ-8397S(1)");
     EXPECT_EQ(app.Ini("CurrentSet.ini", "default", "modelinfo"), "2");
     EXPECT_EQ(app.Status(0), "Ready!");

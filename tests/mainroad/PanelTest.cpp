@@ -52,7 +52,7 @@ TEST_F(Panel, MixedBandwidthChangesNoRow) {
     EXPECT_EQ(Cells(0)[7]->Text, "N");
     EXPECT_EQ(Cells(1)[7]->Text, "W");
     EXPECT_EQ(Key("WideNarrow"), "2");
-    EXPECT_EQ(frmMain->WideNarrowIndex, 2);
+    EXPECT_EQ(frmMain->Memory.WideNarrowIndex, 2);
     EXPECT_EQ(frmMain->lblWN->Hint, "Channel Spacing:12.5kHz");
 }
 
