@@ -22,8 +22,8 @@
 
 class TComm;
 
-constexpr int kGridRows = 16;
-constexpr int kGridColumns = 9;
+constexpr int kGridRows = codec::kChannelCount;
+constexpr int kGridColumns = codec::kCellsPerRow;
 
 class TfrmMain : public TForm {
 public:

@@ -5,14 +5,12 @@
 #include "Channel.h"
 #include "Main.h"
 #include "Modul.h"
+#include "codec/ChannelGrid.h"
 #include "codec/CodecWords.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
 
-constexpr int kColumnReceive = 0;
-constexpr int kColumnWideNarrow = 7;
-constexpr int kColumnPower = 8;
 constexpr int kLastRow = kGridRows - 1;
 
 enum TWideNarrowChoice { kAllWide = 0, kAllNarrow = 1, kMixed = 2 };
@@ -20,7 +18,7 @@ enum TPowerChoice { kAllHigh = 0, kAllLow = 1, kPowerPerChannel = 2 };
 
 }  // namespace
 
-bool TfrmMain::RowUsed(int row) { return !RowCells(row)[kColumnReceive]->GetText().IsEmpty(); }
+bool TfrmMain::RowUsed(int row) { return !RowCells(row)[codec::ColReceive]->GetText().IsEmpty(); }
 
 // The editor paints the row back when it is closed or moves to another row.
 void TfrmMain::EditChannelRow(int row, TEdit** cells) {
@@ -50,7 +48,7 @@ void TfrmMain::cbxWorNChange(TObject*) {
     if (index == kAllWide || index == kAllNarrow) {
         for (int row = 0; row < kGridRows; ++row) {
             RowLabels[row]->Tag = index;
-            RowCells(row)[kColumnWideNarrow]->Text = RowUsed(row) ? WideNarrowText(index) : AnsiString();
+            RowCells(row)[codec::ColWideNarrow]->Text = RowUsed(row) ? WideNarrowText(index) : AnsiString();
         }
     }
     TIniFile("Resource\\CurrentSet.ini").WriteString("default", "WideNarrow", AnsiString(index));
@@ -59,7 +57,7 @@ void TfrmMain::cbxWorNChange(TObject*) {
 void TfrmMain::RefreshWideNarrow() {
     int wide = 0, narrow = 0, lastTag = 0;
     for (int row = 0; row < kGridRows; ++row) {
-        TEdit* cell = RowCells(row)[kColumnWideNarrow];
+        TEdit* cell = RowCells(row)[codec::ColWideNarrow];
         if (!RowUsed(row)) {
             cell->Text = "";
             continue;
@@ -91,7 +89,7 @@ void TfrmMain::cbxHpowerChange(TObject*) {
         const AnsiString text = high ? codec::kHighWord.In(Language) : codec::kLowWord.In(Language);
         for (int row = 0; row < kGridRows; ++row) {
             if (!RowUsed(row)) continue;
-            RowCells(row)[kColumnPower]->Text = text;
+            RowCells(row)[codec::ColPower]->Text = text;
             RowPanels[row]->Tag = high ? 1 : 0;
         }
     } else if (index == kPowerPerChannel) {
@@ -132,7 +130,7 @@ void TfrmMain::MoveGridFocus(WORD key) {
             if (column == 0) {
                 if (row == 0) return;
                 toRow = row - 1;
-                toColumn = kColumnWideNarrow;
+                toColumn = codec::ColWideNarrow;
             } else {
                 toColumn = column - 1;
             }
@@ -142,7 +140,7 @@ void TfrmMain::MoveGridFocus(WORD key) {
             toRow = row - 1;
             break;
         case VK_RIGHT:
-            if (column == kColumnWideNarrow || column == kColumnPower) {
+            if (column == codec::ColWideNarrow || column == codec::ColPower) {
                 if (row == kLastRow) return;
                 toRow = row + 1;
                 toColumn = 0;

@@ -5,13 +5,12 @@
 
 #include "ComboSelection.h"
 #include "Main.h"
+#include "codec/ChannelGrid.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
 
 constexpr const char* kCurrentSet = "Resource\\CurrentSet.ini";
-constexpr int kColumnReceive = 0;
-constexpr int kColumnScan = 6;
 constexpr int kYesEntry = 186;        // TextTable: "Yes" / "是"
 constexpr int kRevertWithPriority = 2;  // the revert entries from here on need a priority channel
 constexpr int kDefaultScanTimeIndex = 5;
@@ -46,7 +45,7 @@ void TfrmMain::cbxBatSaveClick(TObject*) { WriteCurrentSetting("BatterySave", cb
 
 bool TfrmMain::RowScanned(int row) {
     TEdit** cells = RowCells(row);
-    return !cells[kColumnReceive]->GetText().IsEmpty() && cells[kColumnScan]->Text == Text(kYesEntry);
+    return !cells[codec::ColReceive]->GetText().IsEmpty() && cells[codec::ColScan]->Text == Text(kYesEntry);
 }
 
 // A scan cell changed; its Tag is its row.
