@@ -22,22 +22,6 @@ void BindEvent(TCommEvent& event, const TFormValue& value, TPropertyContext& con
     event = *closure;
 }
 
-struct EventEntry {
-    const char* name;
-    TCommEvent TComm::*member;
-};
-
-constexpr EventEntry kEvents[] = {
-    {"OnSent", &TComm::OnSent}, {"OnReceive", &TComm::OnReceive}, {"OnCTSChange", &TComm::OnCTSChange},
-    {"OnDSRChange", &TComm::OnDSRChange}, {"OnCDChange", &TComm::OnCDChange}, {"OnRing", &TComm::OnRing},
-    {"OnEOF", &TComm::OnEOF}, {"OnBreak", &TComm::OnBreak}, {"OnError", &TComm::OnError},
-    {"OnOtherEvent", &TComm::OnOtherEvent}, {"OnReadFlag", &TComm::OnReadFlag},
-    {"OnBeforeSendFile", &TComm::OnBeforeSendFile}, {"OnAfterSendFile", &TComm::OnAfterSendFile},
-    {"OnBeforeSendStr", &TComm::OnBeforeSendStr}, {"OnAfterSendStr", &TComm::OnAfterSendStr},
-    {"OnOpenPort", &TComm::OnOpenPort}, {"OnPortOpened", &TComm::OnPortOpened},
-    {"OnPortClosed", &TComm::OnPortClosed},
-};
-
 void Register() {
     RegisterNames<_CommPort>(CommPortNames);
     RegisterNames<_StopBit>(StopBitNames);
@@ -90,7 +74,7 @@ void Register() {
         .Custom("NoNeedThread", [](C& c, const TFormValue& v, TPropertyContext&) {
             c.Comm.NoNeedThread = Convert<int>(v);
         });
-    for (const EventEntry& entry : kEvents) {
+    for (const TCommEventEntry& entry : CommEventTable) {
         builder.Custom(entry.name, [member = entry.member](C& c, const TFormValue& v, TPropertyContext& ctx) {
             BindEvent(c.Comm.*member, v, ctx);
         });

@@ -12,27 +12,30 @@ int HexValue(char c) {
 }
 
 constexpr int kMaxHexText = 2048;  // this many characters or more are refused
-constexpr int kMaxBytes = 1024;
 
 }  // namespace
 
-void TComm::Hex2Char(const AnsiString& hex, unsigned char* out) {
+void TComm::Hex2Char(const AnsiString& hex, unsigned char* out) { Hex2Bytes(hex, out); }
+
+unsigned long TComm::Hex2Bytes(const AnsiString& hex, unsigned char* out) {
     out[0] = 0;
     if (hex.Length() >= kMaxHexText) {
         ShowMessage("Too long Hex String!");
-        return;
+        return 0;
     }
     const std::string& given = hex.str();
     for (char c : given) {
         if (HexValue(c) < 0) {
             ShowMessage("Invalid char exist!");
-            return;
+            return 0;
         }
     }
     const std::string text = given.size() == 1 ? "0" + given : given;
     // Pairs from the start; the last digit of an odd-length text is left out.
-    for (std::size_t i = 0; i + 1 < text.size() && i / 2 < kMaxBytes; i += 2)
-        out[i / 2] = static_cast<unsigned char>(HexValue(text[i]) * 16 + HexValue(text[i + 1]));
+    unsigned long count = 0;
+    for (std::size_t i = 0; i + 1 < text.size() && count < MaxHexBytes; i += 2)
+        out[count++] = static_cast<unsigned char>(HexValue(text[i]) * 16 + HexValue(text[i + 1]));
+    return count;
 }
 
 AnsiString TComm::Char2Hex(const unsigned char* data, unsigned long len) {

@@ -8,7 +8,7 @@
 #include "serial/CommThreads.h"
 #include "win32/Serial.h"
 
-const AnsiString PortNames[9] = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9"};
+const AnsiString PortNames[9] = {COMM_PORTS(COMM_NAME)};
 
 namespace {
 bool ValidHandle(HANDLE h) { return h && h != INVALID_HANDLE_VALUE; }

@@ -26,6 +26,13 @@ class TThrdWritePort;
 // An event of the component: a closure that gets the component as its sender.
 using TCommEvent = std::function<void(TComm* Sender)>;
 
+// The published events, written once: the members and the table of their names are made
+// from this list.
+#define COMM_EVENTS(X)                                                                                       \
+    X(OnSent) X(OnReceive) X(OnCTSChange) X(OnDSRChange) X(OnCDChange) X(OnRing) X(OnEOF) X(OnBreak) X(OnError) \
+    X(OnOtherEvent) X(OnReadFlag) X(OnBeforeSendFile) X(OnAfterSendFile) X(OnBeforeSendStr) X(OnAfterSendStr)  \
+    X(OnOpenPort) X(OnPortOpened) X(OnPortClosed)
+
 class TComm : public TSerialComponent {
 public:
     explicit TComm(TComponent* AOwner);
@@ -49,8 +56,11 @@ public:
     void OtherEvent(const AnsiString& text);
     void DealClrCommErr();
 
-    // Hexadecimal text to bytes (at most 1024, out[0] = 0 first) and bytes to upper-case text.
+    // Hexadecimal text to bytes (at most MaxHexBytes, out[0] = 0 first) and bytes to upper-case text.
+    static constexpr unsigned long MaxHexBytes = 1024;
     static void Hex2Char(const AnsiString& hex, unsigned char* out);
+    // Hex2Char that says how many bytes it wrote (0 for a text it refused).
+    static unsigned long Hex2Bytes(const AnsiString& hex, unsigned char* out);
     static AnsiString Char2Hex(const unsigned char* data, unsigned long len);
 
     // The device control block of the open port, as InitComm set it.
@@ -68,9 +78,9 @@ public:
     AnsiString OtherEventText;
 
     // ---- published ----
-    TCommEvent OnSent, OnReceive, OnCTSChange, OnDSRChange, OnCDChange, OnRing, OnEOF, OnBreak, OnError;
-    TCommEvent OnOtherEvent, OnReadFlag, OnBeforeSendFile, OnAfterSendFile, OnBeforeSendStr, OnAfterSendStr;
-    TCommEvent OnOpenPort, OnPortOpened, OnPortClosed;
+#define COMM_EVENT_MEMBER(name) TCommEvent name;
+    COMM_EVENTS(COMM_EVENT_MEMBER)
+#undef COMM_EVENT_MEMBER
     ReadOnlyProperty<TComm, DWORD, &TComm::GetInBuffByte> InBuffByte{this};  // bytes of the last chunk read
     TSetting* Setting = nullptr;    // owned
     TFlowCtrl* FlowCtrl = nullptr;  // owned
@@ -111,3 +121,12 @@ private:
     DWORD inBuffSize_ = 0;
     DWORD outBuffSize_ = 0;
 };
+
+// Each published event by its name, in the order of the list.
+struct TCommEventEntry {
+    const char* name;
+    TCommEvent TComm::*member;
+};
+#define COMM_EVENT_ENTRY(name) TCommEventEntry{#name, &TComm::name},
+inline constexpr TCommEventEntry CommEventTable[] = {COMM_EVENTS(COMM_EVENT_ENTRY)};
+#undef COMM_EVENT_ENTRY

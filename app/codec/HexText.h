@@ -1,8 +1,6 @@
 #pragma once
-// The serial component's conversion of hexadecimal text to bytes, with the number of
-// bytes it gave: a text of one digit gets a '0' in front, a last odd digit is dropped, a
-// text with any other character or of 2048 characters or more gives none after its
-// message box.
+// The serial component's conversion of hexadecimal text to bytes (TComm::Hex2Bytes), as
+// the bytes it gave.
 #include <vector>
 
 #include "vcl/core/AnsiString.h"

@@ -47,33 +47,10 @@ private:
 
 // Binds all 18 events of comm to log entries named after them.
 inline void RecordEvents(TComm& comm, EventLog& log) {
-    struct Binding {
-        TCommEvent TComm::*event;
-        const char* name;
-    };
-    static const Binding bindings[] = {
-        {&TComm::OnSent, "OnSent"},
-        {&TComm::OnReceive, "OnReceive"},
-        {&TComm::OnCTSChange, "OnCTSChange"},
-        {&TComm::OnDSRChange, "OnDSRChange"},
-        {&TComm::OnCDChange, "OnCDChange"},
-        {&TComm::OnRing, "OnRing"},
-        {&TComm::OnEOF, "OnEOF"},
-        {&TComm::OnBreak, "OnBreak"},
-        {&TComm::OnError, "OnError"},
-        {&TComm::OnReadFlag, "OnReadFlag"},
-        {&TComm::OnOtherEvent, "OnOtherEvent"},
-        {&TComm::OnBeforeSendFile, "OnBeforeSendFile"},
-        {&TComm::OnAfterSendFile, "OnAfterSendFile"},
-        {&TComm::OnBeforeSendStr, "OnBeforeSendStr"},
-        {&TComm::OnAfterSendStr, "OnAfterSendStr"},
-        {&TComm::OnOpenPort, "OnOpenPort"},
-        {&TComm::OnPortOpened, "OnPortOpened"},
-        {&TComm::OnPortClosed, "OnPortClosed"},
-    };
-    for (const Binding& b : bindings) {
-        const std::string name = b.name;
-        comm.*(b.event) = [&log, name](TComm*) { log.Add(name); };
+    static_assert(std::size(CommEventTable) == 18);
+    for (const TCommEventEntry& entry : CommEventTable) {
+        const std::string name = entry.name;
+        comm.*(entry.member) = [&log, name](TComm*) { log.Add(name); };
     }
 }
 
