@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "CommComponent.h"
+#include "serial/CommComponent.h"
 #include "Modul.h"
 #include "Start.h"
 #include "vcl/core/SysUtils.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The serial component as a component of a form file: "object Comm1: TComm" in the main
-// window's form makes one of these, which owns the TComm itself (the serial unit knows
-// nothing of forms). Its published properties and the three events the program uses are
-// read from the form file; the form's field Comm1 is then pointed at Comm.
+// window's form makes one of these, which owns the TComm itself (TComm knows nothing of
+// forms; this part alone needs the visual class library). Its published properties and
+// events are read from the form file; the form's field Comm1 is then pointed at Comm.
 #include "serial/TComm.h"
 #include "vcl/gui/Component.h"
 

@@ -1,4 +1,4 @@
-#include "CommComponent.h"
+#include "serial/CommComponent.h"
 
 #include <mutex>
 
