@@ -8,17 +8,6 @@
 TMainCodecLink::TMainCodecLink(TfrmMain& form)
     : form_(form), codec_(codec::TCodecContext{form.Memory, library_, *this, *this, *this}) {}
 
-const codec::TOstrelEntries& TMainCodecLink::Library() {
-    library_ = codec::TOstrelEntries{form_.DQTFormat, form_.TakeLineFromBuf, form_.R_WIniFile,
-                                     form_.CharRange,  form_.GetDecimal,      form_.S2Double};
-    return library_;
-}
-
-codec::TRadioCodec& TMainCodecLink::Codec() {
-    Library();
-    return codec_;
-}
-
 // ---- the channel grid ----
 
 AnsiString TMainCodecLink::CellText(int row, int column) const { return form_.RowCells(row)[column]->Text; }

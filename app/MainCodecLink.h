@@ -12,10 +12,12 @@ public:
     TMainCodecLink(const TMainCodecLink&) = delete;
     TMainCodecLink& operator=(const TMainCodecLink&) = delete;
 
-    // The codecs, with the library's entry points as the main window holds them now (they
-    // are bound at start-up, after the window and this link are made).
-    codec::TRadioCodec& Codec();
-    const codec::TOstrelEntries& Library();
+    // The codecs and the library's entry points they call: empty until the main window
+    // has loaded the library and bound them here (at start-up, after the window and this
+    // link are made).
+    codec::TRadioCodec& Codec() { return codec_; }
+    const codec::TOstrelEntries& Library() const { return library_; }
+    void BindLibrary(const codec::TOstrelEntries& entries) { library_ = entries; }
 
     // codec::IChannelGrid
     AnsiString CellText(int row, int column) const override;

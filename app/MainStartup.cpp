@@ -46,8 +46,9 @@ void TfrmMain::InitFromConfig() {
     StatusBar1->Panels->Items[3]->Text = PickText("File Name:", "文件名：") + CurrentFileName;
 }
 
-// Loads libOstrel.so and binds the six entry points the program calls. A library that
-// lacks one of them is as useless as none: it is freed again.
+// Loads libOstrel.so and binds the six entry points the program calls, for the windows
+// and, once, for the codecs. A library that lacks one of them is as useless as none: it is
+// freed again.
 bool TfrmMain::LoadUtilityLibrary(const AnsiString& libPath) {
     LibraryHandle = libPath.IsEmpty() ? nullptr : LoadLibraryA(libPath.c_str());
     if (!LibraryHandle) return false;
@@ -57,7 +58,10 @@ bool TfrmMain::LoadUtilityLibrary(const AnsiString& libPath) {
     CharRange = reinterpret_cast<CharRangeFn>(GetProcAddress(LibraryHandle, "CharRange"));
     GetDecimal = reinterpret_cast<GetDecimalFn>(GetProcAddress(LibraryHandle, "GetDecimal"));
     S2Double = reinterpret_cast<S2DoubleFn>(GetProcAddress(LibraryHandle, "S2Double"));
-    if (DQTFormat && TakeLineFromBuf && R_WIniFile && CharRange && GetDecimal && S2Double) return true;
+    if (DQTFormat && TakeLineFromBuf && R_WIniFile && CharRange && GetDecimal && S2Double) {
+        CodecLink.BindLibrary({DQTFormat, TakeLineFromBuf, R_WIniFile, CharRange, GetDecimal, S2Double});
+        return true;
+    }
     FreeLibrary(LibraryHandle);
     LibraryHandle = nullptr;
     DQTFormat = nullptr;
