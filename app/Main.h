@@ -3,11 +3,14 @@
 // state of the clone protocol, the handle of libOstrel.so with its six bound entry points,
 // and the shared state every other window reads through frmMain.
 //
-// The methods are spread over files by job: Main.cpp (construction, start-up, the text
-// functions), MainCaptions.cpp (language-dependent texts of the frame), MainSettings.cpp
-// (the settings files and model selection), MainKeys.cpp (keyboard, frame commands, language
-// switch, closing), MainGrid.cpp (the row handlers) and MainPending.cpp (routines whose
-// behaviour comes with the clone protocol, data files, grid and dialog units).
+// The methods are spread over files by job: Main.cpp (construction, the control arrays, the
+// text functions), MainStartup.cpp (start-up from config.ini, loading the library),
+// MainCaptions.cpp (language-dependent texts of the frame), MainSettings.cpp (the settings
+// files and model selection), MainPanel.cpp (the settings panel), MainGrid.cpp (the row
+// handlers), MainChannelGrid.cpp (row colours, cell moves, bandwidth and power columns),
+// MainKeys.cpp (keyboard, frame commands, language switch, closing), MainClone.cpp (the
+// clone protocol), MainDataFiles.cpp (Save, Open, New), MainCodecLink.cpp (the memory
+// codecs) and MainTestMode.cpp (the test and alignment mode).
 #include <cstdio>
 
 #include "MainCodecLink.h"
