@@ -14,21 +14,6 @@ void RegisterClockClass() {
                               {"stRoundSquare", stRoundSquare},
                               {"stEllipse", stEllipse},
                               {"stCircle", stCircle}});
-    RegisterEnum<TPenStyle>({{"psSolid", psSolid},
-                             {"psDash", psDash},
-                             {"psDot", psDot},
-                             {"psDashDot", psDashDot},
-                             {"psDashDotDot", psDashDotDot},
-                             {"psClear", psClear},
-                             {"psInsideFrame", psInsideFrame}});
-    RegisterEnum<TBrushStyle>({{"bsSolid", bsSolid},
-                               {"bsClear", bsClear},
-                               {"bsHorizontal", bsHorizontal},
-                               {"bsVertical", bsVertical},
-                               {"bsFDiagonal", bsFDiagonal},
-                               {"bsBDiagonal", bsBDiagonal},
-                               {"bsCross", bsCross},
-                               {"bsDiagCross", bsDiagCross}});
     using vcl_detail::Convert;
     RegisterComponentClass<TClock>("TClock", "TCustomControl")
         .Prop("Shape", &TClock::SetShape)

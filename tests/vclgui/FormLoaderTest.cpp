@@ -239,6 +239,25 @@ TEST(FormLoader, LenientOptionsReadAFormWithoutItsProgram) {
     delete form;
 }
 
+// The pen and brush styles are the graphics layer's own: a form file names them without any
+// control of the program having been registered.
+TEST(FormLoader, KnowsThePenAndBrushStyles) {
+    struct Case {
+        std::type_index type;
+        const char* name;
+        int value;
+    } const cases[] = {
+        {typeid(TPenStyle), "psSolid", psSolid},       {typeid(TPenStyle), "psDashDotDot", psDashDotDot},
+        {typeid(TPenStyle), "psInsideFrame", psInsideFrame}, {typeid(TBrushStyle), "bsSolid", bsSolid},
+        {typeid(TBrushStyle), "bsFDiagonal", bsFDiagonal},   {typeid(TBrushStyle), "bsDiagCross", bsDiagCross},
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        EXPECT_TRUE(TEnumRegistry::Instance().Find(c.type, c.name, value)) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+}
+
 TEST(FormParser, ValuesOfEveryKind) {
     const TFormObject top = ParseFormText(
         "object A: TForm\n  I = -12\n  H = $1F\n  F = 1.5\n  S = 'a'#13#10'b' +\n    'c'\n  N = Some.Name\n"

@@ -45,6 +45,11 @@ void RegisterEnums() {
                                {"bsBottomLine", bsBottomLine}, {"bsLeftLine", bsLeftLine}, {"bsRightLine", bsRightLine},
                                {"bsSpacer", bsSpacer}});
     RegisterEnum<TBevelStyle>({{"bsLowered", bsLowered}, {"bsRaised", bsRaised}});
+    RegisterEnum<TPenStyle>({{"psSolid", psSolid}, {"psDash", psDash}, {"psDot", psDot}, {"psDashDot", psDashDot},
+                             {"psDashDotDot", psDashDotDot}, {"psClear", psClear}, {"psInsideFrame", psInsideFrame}});
+    RegisterEnum<TBrushStyle>({{"bsSolid", bsSolid}, {"bsClear", bsClear}, {"bsHorizontal", bsHorizontal},
+                               {"bsVertical", bsVertical}, {"bsFDiagonal", bsFDiagonal}, {"bsBDiagonal", bsBDiagonal},
+                               {"bsCross", bsCross}, {"bsDiagCross", bsDiagCross}});
     RegisterEnum<TDisplayOption>({{"doColumnTitles", doColumnTitles}, {"doAutoColResize", doAutoColResize},
                                   {"doKeyColFixed", doKeyColFixed}});
     RegisterEnum<TKeyOption>({{"keyEdit", keyEdit}, {"keyAdd", keyAdd}, {"keyDelete", keyDelete}, {"keyUnique", keyUnique}});
