@@ -112,6 +112,7 @@ object frmChannel: TfrmChannel
       Top = 50
       Width = 73
       Height = 21
+      AutoComplete = False
       CharCase = ecUpperCase
       ItemHeight = 13
       MaxLength = 5
@@ -126,6 +127,7 @@ object frmChannel: TfrmChannel
       Top = 72
       Width = 73
       Height = 21
+      AutoComplete = False
       CharCase = ecUpperCase
       ItemHeight = 13
       MaxLength = 5

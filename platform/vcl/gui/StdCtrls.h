@@ -177,6 +177,9 @@ public:
     void SetSelStart(const int& v);
     int GetSelLength() const;
     void SetSelLength(const int& v);
+    // Typing completes the text with the first list entry it starts (and selects the rest).
+    bool GetAutoComplete() const { return autoComplete_; }
+    void SetAutoComplete(const bool& v);
 
     VCL_PROPERTY(TComboBox, int, ItemIndex);
     VCL_PROPERTY(TComboBox, TComboBoxStyle, Style);
@@ -187,6 +190,7 @@ public:
     VCL_PROPERTY(TComboBox, bool, DroppedDown);
     VCL_PROPERTY(TComboBox, int, SelStart);
     VCL_PROPERTY(TComboBox, int, SelLength);
+    VCL_PROPERTY(TComboBox, bool, AutoComplete);
     void Clear();
     void SelectAll();
     void Loaded() override;
@@ -215,6 +219,7 @@ private:
     int maxLength_ = 0;
     bool sorted_ = false;
     TEditCharCase charCase_ = ecNormal;
+    bool autoComplete_ = true;
     bool syncing_ = false;
     int loadItemIndex_ = -2;  // ItemIndex read before the items while loading
 };

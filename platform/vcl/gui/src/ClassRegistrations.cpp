@@ -278,12 +278,12 @@ void RegisterStandard() {
         .Prop("MaxLength", &TComboBox::SetMaxLength)
         .Prop("Sorted", &TComboBox::SetSorted)
         .Prop("CharCase", &TComboBox::SetCharCase)
+        .Prop("AutoComplete", &TComboBox::SetAutoComplete)
         .Event("OnChange", &TComboBox::OnChange)
         .Event("OnSelect", &TComboBox::OnSelect)
         .Event("OnDropDown", &TComboBox::OnDropDown)
         .Event("OnCloseUp", &TComboBox::OnCloseUp)
         .Ignore("ItemHeight")
-        .Ignore("AutoComplete")
         .Ignore("AutoDropDown");
     RegisterClassInfo<TButtonControl>("TButtonControl", "TWinControl").Ignore("WordWrap");
     RegisterComponentClass<TButton>("TButton", "TButtonControl")

@@ -2,6 +2,7 @@
 // only) and typing (textEdited) raise events; everything set from code is silent.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -83,6 +84,21 @@ QString Cased(const QString& text, TEditCharCase charCase) {
     if (charCase == ecLowerCase) return text.toLower();
     return text;
 }
+
+// The edit part completes from the list only when asked to; Qt would give every editable
+// box a completer of its own.
+void ShowAutoComplete(QComboBox* box, bool autoComplete) {
+    QLineEdit* edit = box->lineEdit();
+    if (!edit) return;
+    if (!autoComplete) {
+        edit->setCompleter(nullptr);
+        return;
+    }
+    auto* completer = new QCompleter(box->model(), edit);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    edit->setCompleter(completer);
+}
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ComboItems>(this)) {
@@ -112,6 +128,7 @@ void TComboBox::SetStyle(const TComboBoxStyle& v) {
     box->setCurrentIndex(index);
     if (editable) {
         box->lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+        ShowAutoComplete(box, autoComplete_);
         QObject::connect(box->lineEdit(), &QLineEdit::textEdited,
                          [this](const QString& text) { vclqt::Guarded([this, text] { UserEdited(vclqt::FromQ(text)); }); });
     }
@@ -166,6 +183,11 @@ void TComboBox::SetSorted(const bool& v) {
 }
 
 void TComboBox::SetCharCase(const TEditCharCase& v) { charCase_ = v; }
+
+void TComboBox::SetAutoComplete(const bool& v) {
+    autoComplete_ = v;
+    ShowAutoComplete(ComboOf(this), v);
+}
 
 bool TComboBox::GetDroppedDown() const {
     QComboBox* box = ComboOf(this);
