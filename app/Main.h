@@ -11,8 +11,6 @@
 // MainKeys.cpp (keyboard, frame commands, language switch, closing), MainClone.cpp (the
 // clone protocol), MainDataFiles.cpp (Save, Open, New), MainCodecLink.cpp (the memory
 // codecs) and MainTestMode.cpp (the test and alignment mode).
-#include <cstdio>
-
 #include "MainCodecLink.h"
 #include "Ostrel.h"
 #include "vcl/core/IniFiles.h"
@@ -95,39 +93,63 @@ public:
     TLabel* lblDelaytime = nullptr;
     TComboBox* cbxDelayTime = nullptr;
 
+    // ---- state, by role: each piece lives here once, or in Memory; other windows reach it
+    // through frmMain ----
+
     // The radio buffers and the fields the memory codecs share with this window: reached
     // as Memory.ReplyBuffer, Memory.ModelIndex and so on, under that one name only.
     codec::TRadioMemory Memory;
 
-    // ---- fields, in declaration order ----
-    char DecimalChar = 0;
-    int AskBeforeExit = 0;
-    int DataRead = 0;
-    int ScanChannelCount = 0;
+    // Line state of the clone protocol: what the next SendAndWait expects back, the pause
+    // after each frame and the sends of one frame (from config.ini at start-up, the pause
+    // also from the menu), the handshake under way and the block being transferred.
+    int ExpectReply = 0;
+    int ExpectedReplyLength = 0;
+    int WaitInterval = 0;
+    int ReadTryTimes = 0;
     int HandshakeInProgress = 0;
+    int BlockAddress = 0;
+    const char* ReceivedChunk = nullptr;  // the serial component's receive buffer, last Read
+
+    // The data in hand: set by a successful read from the radio, cleared by New; the data
+    // file that Save and Open use.
+    int DataRead = 0;
+    AnsiString CurrentFileName;
+
+    // Model selection and the band limits of the model in force (whole MHz); the model
+    // itself is Memory.ModelIndex.
+    int ModelChanging = 0;  // 1 while a model change clears the data in hand
     double BandMin = 0;
     double BandMax = 0;
-    AnsiString CurrentFileName;
-    AnsiString ProductName;
-    const char* ReceivedChunk = nullptr;  // the serial component's receive buffer, last Read
-    std::FILE* DataFileStream = nullptr;
+
+    // Channel grid: the control arrays built when the window is first shown, and the counts.
     TEdit* GridCells[kGridRows * kGridColumns] = {};
     TLabel* RowLabels[kGridRows] = {};
     TPanel* RowPanels[kGridRows] = {};
-    AnsiString ResourceDir;
-    int WaitInterval = 0;
-    int ReadTryTimes = 0;
-    int ExpectedReplyLength = 0;
-    int ExpectReply = 0;
     int ChannelCount = 0;
-    int TuningNarrowItem = 0;
+    int ScanChannelCount = 0;  // used channels marked for scanning
+
+    // Language and access, settled at start-up: switching the language restarts the
+    // program, and only the access dialog changes the level.
+    int Language = 0;       // 0 English, 1 Chinese
+    int AccessLevel = 0;    // 0 none; 1 or 2 opens the test window; 2 shows the write-test button
+    int AskBeforeExit = 0;  // 0 when closing must not ask: the language switch, a failed start-up
+
+    // Where the program runs: the Resource folder under the current directory at
+    // construction, the caption's base, the user's decimal separator.
+    AnsiString ResourceDir;
+    AnsiString ProductName;
+    char DecimalChar = 0;  // from GetDecimal; refreshed by the key filters and the frequency normaliser
+
+    // Test and alignment mode: the test window is open (SendAndWait reads it), the tuning
+    // item's flags, and the area that carries the test frames and receives the test
+    // window's last command.
     int TestModeActive = 0;
-    int TuningItemStored = 0;
-    int ModelChanging = 0;
-    int AccessLevel = 0;
-    int BlockAddress = 0;
-    int Language = 0;
+    int TuningNarrowItem = 0;  // the item's selection also sends the narrow frame
+    int TuningItemStored = 0;  // the item's value was stored already
     unsigned char TestCommandArea[8] = {};
+
+    // libOstrel.so: bound once at start-up, freed at closing.
     HMODULE LibraryHandle = nullptr;
     DQTFormatFn DQTFormat = nullptr;
     TakeLineFromBufFn TakeLineFromBuf = nullptr;
