@@ -1,46 +1,55 @@
 #include "test/AccessCodes.h"
 
-#include "test/Sha256.h"
+#include <sodium.h>
+
+#include <cstring>
+#include <string>
 
 namespace testmode {
 
 namespace {
 
-constexpr int kDigestDigits = 64;
+constexpr char kArgon2idPrefix[] = "$argon2id$";
 
-// Compares every character, so the time taken says nothing about where a guess goes wrong.
-bool SameDigest(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) difference |= unsigned(a[i] ^ b[i]);
-    return difference == 0;
-}
+bool SodiumReady() { return sodium_init() >= 0; }
 
-std::string LowerHex(const std::string& text) {
-    std::string lower;
-    for (char c : text) {
-        const bool digit = c >= '0' && c <= '9';
-        const bool lowerLetter = c >= 'a' && c <= 'f';
-        const bool upperLetter = c >= 'A' && c <= 'F';
-        if (!digit && !lowerLetter && !upperLetter) return {};
-        lower += upperLetter ? char(c - 'A' + 'a') : c;
-    }
-    return lower;
+// The setting as the hash functions take it: a zero-ended text within their fixed size.
+bool CopySetting(const AnsiString& setting, char (&text)[crypto_pwhash_STRBYTES]) {
+    const std::string& s = setting.str();
+    if (s.size() >= sizeof text || s.find('\0') != std::string::npos) return false;
+    if (s.compare(0, sizeof kArgon2idPrefix - 1, kArgon2idPrefix) != 0) return false;
+    std::memset(text, 0, sizeof text);
+    std::memcpy(text, s.data(), s.size());
+    return true;
 }
 
 }  // namespace
 
-AnsiString AccessCodeSetting(const AnsiString& salt, const AnsiString& code) {
-    return salt + ":" + AnsiString(Sha256Hex(salt.str() + code.str()));
+AnsiString AccessCodeSetting(const AnsiString& code) {
+    return AccessCodeSetting(code, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+}
+
+AnsiString AccessCodeSetting(const AnsiString& code, unsigned long long opsLimit, std::size_t memLimit) {
+    char text[crypto_pwhash_STRBYTES];
+    if (!SodiumReady() ||
+        crypto_pwhash_str(text, code.str().data(), code.str().size(), opsLimit, memLimit) != 0) {
+        return AnsiString();
+    }
+    return AnsiString(text);
+}
+
+bool IsAccessCodeSetting(const AnsiString& setting) {
+    char text[crypto_pwhash_STRBYTES];
+    if (!SodiumReady() || !CopySetting(setting, text)) return false;
+    // Only a text that the hash's own parser takes gets an answer other than -1.
+    return crypto_pwhash_str_needs_rehash(text, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
 bool MatchesAccessCode(const AnsiString& setting, const AnsiString& typed) {
-    const std::string& text = setting.str();
-    const std::size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    const std::string digest = LowerHex(text.substr(colon + 1));
-    if (digest.size() != kDigestDigits) return false;
-    return SameDigest(Sha256Hex(text.substr(0, colon) + typed.str()), digest);
+    char text[crypto_pwhash_STRBYTES];
+    if (!SodiumReady() || !CopySetting(setting, text)) return false;
+    return crypto_pwhash_str_verify(text, typed.str().data(), typed.str().size()) == 0;
 }
 
 int AccessLevelFor(const AnsiString& typed, const AnsiString& level1Setting, const AnsiString& level2Setting) {

@@ -1,17 +1,24 @@
 #pragma once
 // The two access codes of the test mode. They are settings, kept in config.ini [default] as
-// salted digests, never as the codes: "AccessCode1" (level 1) and "AccessCode2" (level 2),
-// each "<salt>:<SHA-256 of the salt's text followed by the code, 64 hex digits>". A typed
-// text matches when its digest with that salt is the stored one: the same bytes, letter
-// case significant, nothing trimmed. A missing or malformed setting matches nothing.
+// password hashes, never as the codes: "AccessCode1" (level 1) and "AccessCode2" (level 2),
+// each the text of libsodium's crypto_pwhash_str (Argon2id, "$argon2id$..."), which holds
+// its own salt and limits. A typed text matches when the hash verifies it: the same bytes,
+// letter case significant, nothing trimmed. A missing or malformed setting matches nothing.
+#include <cstddef>
+
 #include "vcl/core/AnsiString.h"
 
 namespace testmode {
 
 constexpr const char* kAccessCodeKeys[2] = {"AccessCode1", "AccessCode2"};
 
-// The setting's text for a code and a salt (how the shipped settings were made).
-AnsiString AccessCodeSetting(const AnsiString& salt, const AnsiString& code);
+// The setting of a code with the hash's interactive limits; empty when it cannot be made.
+AnsiString AccessCodeSetting(const AnsiString& code);
+// The same with the limits given (operations, bytes of memory).
+AnsiString AccessCodeSetting(const AnsiString& code, unsigned long long opsLimit, std::size_t memLimit);
+
+// Whether setting is an Argon2id hash that the check can use.
+bool IsAccessCodeSetting(const AnsiString& setting);
 
 bool MatchesAccessCode(const AnsiString& setting, const AnsiString& typed);
 

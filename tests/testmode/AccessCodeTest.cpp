@@ -1,13 +1,13 @@
-// The parts of the test mode that need no window: SHA-256, the access code settings, the
-// entry command check, the tuning item table, and the settings the program ships with.
+// The parts of the test mode that need no window: the access code settings, the entry
+// command check, the tuning item table, and the settings the program ships with.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "TestModeKit.h"
 #include "test/AccessCodes.h"
-#include "test/Sha256.h"
 #include "test/TestFrames.h"
 #include "test/TuningItems.h"
 #include "vcl/core/IniFiles.h"
@@ -16,96 +16,105 @@ namespace {
 
 using testmode::AccessCodeSetting;
 using testmode::AccessLevelFor;
+using testmode::IsAccessCodeSetting;
 using testmode::MatchesAccessCode;
 
-struct DigestCase {
-    const char* name;
-    std::string message;
-    const char* digest;
-};
-
-const DigestCase kDigests[] = {
-    {"Empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-    {"Abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-    // 56 bytes: the length no longer fits the first block.
-    {"TwoBlocks", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-     "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-    {"MillionA", std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
-};
-
-class Sha256Vectors : public testing::TestWithParam<DigestCase> {};
-
-TEST_P(Sha256Vectors, GivesTheStandardDigest) {
-    EXPECT_EQ(testmode::Sha256Hex(GetParam().message), GetParam().digest);
+// A setting with the minimum limits, quick to make and to check.
+AnsiString QuickSetting(const AnsiString& code) {
+    return AccessCodeSetting(code, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
 }
 
-INSTANTIATE_TEST_SUITE_P(Standard, Sha256Vectors, testing::ValuesIn(kDigests),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Whether setting holds the limits given (0: the same, 1: others, -1: no setting).
+int LimitsDiffer(const AnsiString& setting, unsigned long long opsLimit, std::size_t memLimit) {
+    return crypto_pwhash_str_needs_rehash(setting.c_str(), opsLimit, memLimit);
+}
 
 struct TypedCase {
     const char* name;
-    const char* typed;
+    std::string typed;
     int level;
 };
 
 // The comparison is exact: same length, same bytes, letter case significant, nothing trimmed.
 const TypedCase kTyped[] = {
-    {"LevelOneCode", "pumvo", 1},
-    {"LevelTwoCode", "BRALOMETVQ47", 2},
+    {"LevelOneCode", kLevel1Code, 1},
+    {"LevelTwoCode", kLevel2Code, 2},
     {"Empty", "", 0},
-    {"OtherCase", "PUMVO", 0},
-    {"OtherCaseOfLevelTwo", "bralometvq47", 0},
-    {"LeadingBlank", " pumvo", 0},
-    {"TrailingBlank", "BRALOMETVQ47 ", 0},
-    {"Prefix", "pumv", 0},
-    {"Longer", "pumvoo", 0},
+    {"OtherCase", "TUNER1", 0},
+    {"OtherCaseOfLevelTwo", "aligner22", 0},
+    {"LeadingBlank", " tuner1", 0},
+    {"TrailingBlank", "ALIGNER22 ", 0},
+    {"Prefix", "tuner", 0},
+    {"Longer", "tuner11", 0},
+    {"ZeroByteAfter", std::string(kLevel1Code) + '\0', 0},
     {"Unrelated", "secret", 0},
 };
 
 class AccessLevels : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(AccessLevels, FollowTheTypedTextExactly) {
-    const AnsiString level1 = AccessCodeSetting("0123abcd", kLevel1Code);
-    const AnsiString level2 = AccessCodeSetting("feedbeef", kLevel2Code);
-    EXPECT_EQ(AccessLevelFor(GetParam().typed, level1, level2), GetParam().level);
+    EXPECT_EQ(AccessLevelFor(GetParam().typed, kLevel1Setting, kLevel2Setting), GetParam().level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, AccessLevels, testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AccessCodeSettings, HoldNeitherCodeNorItsPlainDigest) {
-    const AnsiString setting = AccessCodeSetting("a1b2", "pumvo");
-    EXPECT_EQ(setting.Pos("pumvo"), 0);
-    EXPECT_EQ(setting.Pos(AnsiString(testmode::Sha256Hex("pumvo"))), 0);  // the salt is part of it
-    EXPECT_TRUE(MatchesAccessCode(setting, "pumvo"));
-    EXPECT_FALSE(MatchesAccessCode(AccessCodeSetting("c3d4", "pumvo"), "pumvx"));
+TEST(AccessCodeSettings, AreArgon2idHashesWithTheirOwnSaltAndLimits) {
+    const AnsiString code = "k3y";
+    const AnsiString setting = AccessCodeSetting(code);
+    EXPECT_EQ(setting.Pos("$argon2id$"), 1);
+    EXPECT_EQ(setting.Pos(code), 0);
+    EXPECT_EQ(LimitsDiffer(setting, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE), 0);
+    EXPECT_TRUE(IsAccessCodeSetting(setting));
+    EXPECT_TRUE(MatchesAccessCode(setting, code));
+    EXPECT_FALSE(MatchesAccessCode(setting, "k3Y"));
+
+    const AnsiString quick = QuickSetting(code);
+    EXPECT_EQ(LimitsDiffer(quick, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    EXPECT_TRUE(IsAccessCodeSetting(quick));
+    EXPECT_TRUE(MatchesAccessCode(quick, code));
+    EXPECT_NE(QuickSetting(code), quick);  // a new salt each time
 }
 
 TEST(AccessCodeSettings, MalformedOnesMatchNothing) {
-    const std::string digest = testmode::Sha256Hex("saltpumvo");
-    for (const char* setting : {"", "pumvo", ":pumvo", "salt:", "salt:1234", "salt;0000"}) {
-        EXPECT_FALSE(MatchesAccessCode(setting, "pumvo")) << setting;
+    const std::string good = kLevel1Setting;
+    const std::string sha256Form = "3d420ef34e9a3cba:" + std::string(64, 'a');  // the earlier salted digest
+    const std::string argon2i = QuickSetting(kLevel1Code).str().replace(0, 9, "$argon2i");
+    const std::string tooLong = good + std::string(crypto_pwhash_STRBYTES, 'A');
+    const std::string badLimits = std::string(good).replace(good.find("m=8"), 3, "m=x");
+    const std::string withZero = good + std::string(1, '\0');
+    for (const std::string& setting : {std::string(), std::string(kLevel1Code), sha256Form, argon2i,
+                                       good.substr(0, good.size() / 2), badLimits, tooLong, withZero,
+                                       " " + good}) {
+        EXPECT_FALSE(IsAccessCodeSetting(setting)) << setting;
+        EXPECT_FALSE(MatchesAccessCode(setting, kLevel1Code)) << setting;
         EXPECT_FALSE(MatchesAccessCode(setting, "")) << setting;
     }
-    EXPECT_FALSE(MatchesAccessCode(AnsiString("salt:" + digest.substr(1) + "g"), "pumvo"));
-    EXPECT_TRUE(MatchesAccessCode(AnsiString("salt:" + digest), "pumvo"));
-    EXPECT_TRUE(MatchesAccessCode(AnsiString("salt:" + AnsiString(digest).UpperCase().str()), "pumvo"));
+    EXPECT_TRUE(IsAccessCodeSetting(good));
+    EXPECT_TRUE(MatchesAccessCode(good, kLevel1Code));
 }
 
+// The codes the program is delivered with; nowhere else in the tests.
 TEST(ShippedSettings, GrantTheDeliveredCodesWithoutHoldingThem) {
+    const AnsiString deliveredLevel1 = "pumvo";
+    const AnsiString deliveredLevel2 = "BRALOMETVQ47";
     const AnsiString file = AnsiString(QX_RESOURCE_TEMPLATES) + "/config.ini";
     TIniFile config(file);
     const AnsiString level1 = config.ReadString("default", "AccessCode1", "");
     const AnsiString level2 = config.ReadString("default", "AccessCode2", "");
-    EXPECT_EQ(AccessLevelFor(kLevel1Code, level1, level2), 1);
-    EXPECT_EQ(AccessLevelFor(kLevel2Code, level1, level2), 2);
+    for (const AnsiString& setting : {level1, level2}) {
+        EXPECT_EQ(LimitsDiffer(setting, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE), 0)
+            << setting.str();
+    }
+    EXPECT_EQ(AccessLevelFor(deliveredLevel1, level1, level2), 1);
+    EXPECT_EQ(AccessLevelFor(deliveredLevel2, level1, level2), 2);
     EXPECT_EQ(config.ReadString("default", "TestModeCommand", ""), "TESTMOD");
     std::ifstream in(file.str());
     std::stringstream text;
     text << in.rdbuf();
     const AnsiString content = AnsiString(text.str()).LowerCase();
-    EXPECT_EQ(content.Pos(AnsiString(kLevel1Code).LowerCase()), 0);
-    EXPECT_EQ(content.Pos(AnsiString(kLevel2Code).LowerCase()), 0);
+    EXPECT_EQ(content.Pos(deliveredLevel1.LowerCase()), 0);
+    EXPECT_EQ(content.Pos(deliveredLevel2.LowerCase()), 0);
 }
 
 TEST(TestModeCommand, IsSevenCapitalLetters) {

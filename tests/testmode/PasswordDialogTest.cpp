@@ -52,8 +52,8 @@ struct LevelCase {
 };
 
 const LevelCase kLevels[] = {
-    {"LevelOneCode", kLevel1Code, 1}, {"LevelTwoCode", kLevel2Code, 2}, {"Wrong", "pumvx", 0},
-    {"Empty", "", 0},                 {"OtherCase", "Pumvo", 0},        {"TrailingBlank", "pumvo ", 0},
+    {"LevelOneCode", kLevel1Code, 1}, {"LevelTwoCode", kLevel2Code, 2}, {"Wrong", "tuner2", 0},
+    {"Empty", "", 0},                 {"OtherCase", "Tuner1", 0},       {"TrailingBlank", "tuner1 ", 0},
 };
 
 class PasswordLevels : public PasswordDialog, public testing::WithParamInterface<LevelCase> {};

@@ -24,6 +24,11 @@ std::vector<std::string> TestModeArgs(const std::vector<std::string>& extra) {
 
 }  // namespace
 
+TSession::TSession() {
+    SetIni("config.ini", "default", "AccessCode1", kLevel1Setting);
+    SetIni("config.ini", "default", "AccessCode2", kLevel2Setting);
+}
+
 void TSession::Unlock(int accessLevel) {
     frmMain->DataRead = 1;
     frmMain->AccessLevel = accessLevel;

@@ -11,12 +11,20 @@
 #include "UserInput.h"
 #include "vcl/core/AnsiString.h"
 
-constexpr const char* kLevel1Code = "pumvo";
-constexpr const char* kLevel2Code = "BRALOMETVQ47";
+// The sessions' own access codes and their settings, made with the hash's minimum limits so
+// that every check is quick (the limits are part of each setting).
+constexpr const char* kLevel1Code = "tuner1";
+constexpr const char* kLevel2Code = "ALIGNER22";
+constexpr const char* kLevel1Setting =
+    "$argon2id$v=19$m=8,t=1,p=1$wzKWa5OsvueTTyVk5TUvEw$dVGSTSc//Hl+Qv4OntEffPy0gYmOlp5942l6/mrDGVY";
+constexpr const char* kLevel2Setting =
+    "$argon2id$v=19$m=8,t=1,p=1$SfKlwXNpPb7fEWKEPbAZSw$SMV0edOwvEL4Q9CrI1uQUP0U2H5sbR7S6g08cNt7UTo";
 
-// A session of the program (language 0, the shared send pause) that can stand as after a read.
+// A session of the program (language 0, the shared send pause, the access codes above) that
+// can stand as after a read.
 class TSession : public TAppSession {
 public:
+    TSession();
     // As after a read from the radio, at the access level given.
     void Unlock(int accessLevel);
 };
