@@ -58,6 +58,11 @@ int RunTestWindow(TfrmMain& main) {
     return window->TestWindowState;
 }
 
+// The radio's test-mode entry command as configured.
+AnsiString ConfiguredTestCommand(const TfrmMain& main) {
+    return TIniFile(main.ResourceDir + "config.ini").ReadString("default", testmode::kTestCommandKey, "");
+}
+
 }  // namespace
 
 void TfrmMain::EnterTestMode() {
@@ -67,6 +72,14 @@ void TfrmMain::EnterTestMode() {
     }
     if (DataRead == 0) {
         ShowMsg("Please read data from Radio first!", "请先从对讲机读数据！");
+        return;
+    }
+    // The radio would not know another command: nothing is sent.
+    if (!testmode::IsTestModeCommand(ConfiguredTestCommand(*this))) {
+        ShowMsg("Missing or malformed in Resource\\config.ini [default]: TestModeCommand. It must hold the "
+                "radio's test-mode entry command: 7 capital letters A to Z.",
+                "Resource\\config.ini [default] 中缺少或格式错误：TestModeCommand。它必须是对讲机的测试模式进入命令："
+                "7 个大写字母 A 到 Z。");
         return;
     }
     ToolBar1->Show();
@@ -120,8 +133,7 @@ int TfrmMain::StartTesting() {
     }
     if (!failed) {
         // The entry command is a setting; one that the radio cannot know is not sent.
-        const AnsiString command =
-            TIniFile(ResourceDir + "config.ini").ReadString("default", testmode::kTestCommandKey, "");
+        const AnsiString command = ConfiguredTestCommand(*this);
         ExpectedReplyLength = 1;
         failed = !testmode::IsTestModeCommand(command) ||
                  SendTestFrames(*this, TestCommandArea,

@@ -13,12 +13,26 @@ namespace {
 
 constexpr char kEnter = 13;
 
-// The level the typed text grants, by the codes configured in config.ini.
-int ConfiguredAccessLevel(const AnsiString& typed) {
-    TIniFile config("Resource\\Config.ini");
-    return testmode::AccessLevelFor(typed, config.ReadString("default", testmode::kAccessCodeKeys[0], ""),
-                                    config.ReadString("default", testmode::kAccessCodeKeys[1], ""));
-}
+// The configured settings of the two codes, level 1 first.
+struct TConfiguredCodes {
+    AnsiString settings[2];
+
+    TConfiguredCodes() {
+        TIniFile config("Resource\\Config.ini");
+        for (int i = 0; i < 2; ++i) settings[i] = config.ReadString("default", testmode::kAccessCodeKeys[i], "");
+    }
+
+    // The keys whose settings no code can match, as "AccessCode1, AccessCode2"; empty when none.
+    AnsiString Unusable() const {
+        AnsiString keys;
+        for (int i = 0; i < 2; ++i) {
+            if (testmode::IsAccessCodeSetting(settings[i])) continue;
+            keys += keys.IsEmpty() ? "" : ", ";
+            keys += testmode::kAccessCodeKeys[i];
+        }
+        return keys;
+    }
+};
 
 }  // namespace
 
@@ -44,8 +58,17 @@ void TfrmPwd::FormShow(TObject*) {
 }
 
 void TfrmPwd::btnOkClick(TObject*) {
-    frmMain->AccessLevel = ConfiguredAccessLevel(edtPassword->Text);
+    const TConfiguredCodes codes;
+    frmMain->AccessLevel = testmode::AccessLevelFor(edtPassword->Text, codes.settings[0], codes.settings[1]);
     frmMain->tbtnWriteTest->Visible = frmMain->AccessLevel > 1;
+    // A wrong code is not reported, but a setting that no code can match is.
+    const AnsiString unusable = codes.Unusable();
+    if (unusable.IsEmpty()) return;
+    frmMain->ShowMsg("Missing or malformed in Resource\\config.ini [default]: " + unusable +
+                         ". Each access code setting must hold the Argon2id hash ($argon2id$...) that "
+                         "qx-accesscode prints for the code.",
+                     "Resource\\config.ini [default] 中缺少或格式错误：" + unusable +
+                         "。每个访问码设置必须是 qx-accesscode 为该访问码输出的 Argon2id 散列（$argon2id$...）。");
 }
 
 void TfrmPwd::edtPasswordKeyPress(TObject*, char& Key) {

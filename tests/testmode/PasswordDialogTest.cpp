@@ -117,13 +117,63 @@ TEST_F(PasswordDialog, EveryShowingIsANewInstanceThatStays) {
     EXPECT_EQ(frmPwd->edtPassword->PasswordChar(), '*');
 }
 
-TEST_F(PasswordDialog, WithoutConfiguredCodesNothingGrantsAccess) {
+// A setting that no code can match is named in one message; the other setting still works.
+struct BadSettingCase {
+    const char* name;
+    const char* level1;  // nullptr: the key is missing; "#" the session's good setting
+    const char* level2;
+    const char* named;   // the keys the message names
+    int levelOfCodeOne;  // what the level-1 code then gives
+    int levelOfCodeTwo;
+};
+void PrintTo(const BadSettingCase& c, std::ostream* os) { *os << c.name; }
+
+const BadSettingCase kBadSettings[] = {
+    {"FirstMissing", nullptr, "#", "AccessCode1.", 0, 2},
+    {"FirstEmpty", "", "#", "AccessCode1.", 0, 2},
+    {"SecondInTheClear", "#", kLevel2Code, "AccessCode2.", 1, 0},
+    {"SecondSaltedDigest", "#", "feedbeef:e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+     "AccessCode2.", 1, 0},
+    {"SecondCut", "#", "$argon2id$v=19$m=8,t=1,p=1$SfKlwXNpPb7fEWKEPbAZSw", "AccessCode2.", 1, 0},
+    {"Both", "", nullptr, "AccessCode1, AccessCode2.", 0, 0},
+};
+
+class BadAccessSettings : public PasswordDialog, public testing::WithParamInterface<BadSettingCase> {
+protected:
+    void Set(const char* key, const char* value) {
+        if (!value) {
+            session.DeleteIniKey("config.ini", "default", key);
+        } else if (std::string(value) != "#") {
+            session.SetIni("config.ini", "default", key, value);
+        }
+    }
+};
+
+TEST_P(BadAccessSettings, AreNamedWithWhatTheyMustHold) {
+    const BadSettingCase& c = GetParam();
+    Set("AccessCode1", c.level1);
+    Set("AccessCode2", c.level2);
+    const int levels[] = {c.levelOfCodeOne, c.levelOfCodeTwo};
+    const char* codes[] = {kLevel1Code, kLevel2Code};
+    for (int i = 0; i < 2; ++i) {
+        session.script.Answer(mrOk);
+        Enter(codes[i], Finish::OkButton);
+        EXPECT_EQ(frmMain->AccessLevel, levels[i]) << codes[i];
+        const std::vector<std::string> messages = session.TakeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("config.ini [default]: " + std::string(c.named)), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("Argon2id hash ($argon2id$...) that qx-accesscode prints"), std::string::npos)
+            << messages[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BadAccessSettings, testing::ValuesIn(kBadSettings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PasswordDialog, LeavingWithABadSettingSaysNothing) {
     session.SetIni("config.ini", "default", "AccessCode1", "");
-    session.SetIni("config.ini", "default", "AccessCode2", kLevel2Code);  // a code in the clear is no digest
-    Enter(kLevel1Code, Finish::OkButton);
-    EXPECT_EQ(frmMain->AccessLevel, 0);
-    Enter(kLevel2Code, Finish::OkButton);
-    EXPECT_EQ(frmMain->AccessLevel, 0);
+    Enter(kLevel1Code, Finish::ExitButton);
+    EXPECT_TRUE(session.TakeMessages().empty());
 }
 
 TEST_F(PasswordDialog, EnglishTextsStayFromTheForm) {
@@ -150,6 +200,16 @@ TEST_F(ChinesePasswordDialog, ShowsChineseTexts) {
     EXPECT_EQ(frmPwd->lblPassword->Caption(), "密码：");
     EXPECT_EQ(frmPwd->btnOk->Caption(), "确定(&O)");
     EXPECT_EQ(frmPwd->btnExit->Caption(), "退出(&x)");
+}
+
+TEST_F(ChinesePasswordDialog, NamesABadSettingInChinese) {
+    session.SetIni("config.ini", "default", "AccessCode2", "");
+    session.script.Answer(mrOk);
+    Enter(kLevel1Code, Finish::OkButton);
+    EXPECT_EQ(frmMain->AccessLevel, 1);
+    const std::vector<std::string> messages = session.TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("中缺少或格式错误：AccessCode2。"), std::string::npos) << messages[0];
 }
 
 }  // namespace

@@ -156,21 +156,42 @@ TEST_F(TestModeEntry, EntryCommandComesFromTheSettings) {
     EXPECT_EQ(activeInside, 1);
 }
 
+// An entry command the radio cannot know is named with what it must hold; nothing is sent.
 class UnknownEntryCommand : public TestModeEntry, public testing::WithParamInterface<const char*> {};
 
-TEST_P(UnknownEntryCommand, IsNotSent) {
-    session.SetIni("config.ini", "default", "TestModeCommand", GetParam());
+TEST_P(UnknownEntryCommand, IsReportedAndNothingIsSent) {
+    if (GetParam()) {
+        session.SetIni("config.ini", "default", "TestModeCommand", GetParam());
+    } else {
+        session.DeleteIniKey("config.ini", "default", "TestModeCommand");
+    }
     session.Unlock(1);
+    session.script.Answer(mrOk);
     frmMain->EnterTestMode();  // no test window: the script would refuse an unscripted one
-    std::vector<TFrameIn> expected = EntryFrames();
-    expected.resize(expected.size() - 5);  // the blocks, then nothing of the test mode
-    EXPECT_EQ(radio.Frames(), expected);
-    EXPECT_EQ(session.Status(), "Ready.");
+    const std::vector<std::string> messages = session.TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("TestModeCommand"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("7 capital letters"), std::string::npos) << messages[0];
+    EXPECT_TRUE(radio.Frames().empty());
+    EXPECT_FALSE(frmMain->Comm1->bPortOpen);
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
     EXPECT_EQ(frmMain->TestModeActive, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, UnknownEntryCommand, testing::Values("testmod", "TESTMODE", "TEST1OD", ""));
+INSTANTIATE_TEST_SUITE_P(Settings, UnknownEntryCommand,
+                         testing::Values("testmod", "TESTMODE", "TEST1OD", "", nullptr));
+
+TEST_F(TestModeEntry, UnknownEntryCommandInChinese) {
+    frmMain->Language = 1;
+    session.SetIni("config.ini", "default", "TestModeCommand", "TESTMO");
+    session.Unlock(1);
+    session.script.Answer(mrOk);
+    frmMain->EnterTestMode();
+    const std::vector<std::string> messages = session.TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("7 个大写字母"), std::string::npos) << messages[0];
+    EXPECT_TRUE(radio.Frames().empty());
+}
 
 TEST_F(TestModeEntry, PortThatCannotOpenStopsAtOnce) {
     radio.Stop();
