@@ -166,7 +166,7 @@ void TfrmMain::AppException(TObject*, Exception* E) { ShowMessage(E->Message); }
 void TfrmMain::FormShow(TObject*) {
     BuildControlArrays();
     InitFromConfig();
-    if (!LibraryHandle) return;  // the program is ending: nothing more of the start-up runs
+    if (Application->Terminated) return;  // the program is ending: nothing more of the start-up runs
     frmStart->ShowModal();
     for (TEdit* cell : GridCells) cell->Hint = Text(214);
 }

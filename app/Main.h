@@ -309,6 +309,10 @@ private:
     void SetGridHeadings();
     void PlaceGridHeadings();
     void SetHints();
+    void ApplyConfiguration(TIniFile& config);
+    void EndStartUp(const AnsiString& message);
+    // ResetCurrentSettings without its error box: the INI error goes to the caller (MainSettings.cpp).
+    void CopyDefaultSettings();
 
     // The clone protocol's parts (MainClone.cpp).
     void LogLine(const AnsiString& prefix, const unsigned char* bytes, int length);

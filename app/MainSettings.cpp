@@ -37,23 +37,27 @@ constexpr int kTestChannelsPerModel = 8;
 
 void TfrmMain::ResetCurrentSettings() {
     try {
-        TIniFile current(ResourceDir + "CurrentSet.ini");
-        TIniFile defaults(ResourceDir + "default.ini");
-        int model = 0;
-        for (const ResetKey& key : kResetKeys) {
-            AnsiString text = defaults.ReadString("default", key.name, key.fallback);
-            if (AnsiString(key.name) == "modelinfo") {
-                model = text.ToIntDef(0);
-                text = AnsiString(model);
-            }
-            current.WriteString("default", key.name, text);
-        }
-        UpdateCaption(model);
-        LoadModelTestFreqs(static_cast<unsigned>(model));
+        CopyDefaultSettings();
     } catch (const Exception& e) {
         ShowMessage(e.Message);
     }
     StatusBar1->Panels->Items[0]->Text = PickText("Ready.", "完成.");
+}
+
+void TfrmMain::CopyDefaultSettings() {
+    TIniFile current(ResourceDir + "CurrentSet.ini");
+    TIniFile defaults(ResourceDir + "default.ini");
+    int model = 0;
+    for (const ResetKey& key : kResetKeys) {
+        AnsiString text = defaults.ReadString("default", key.name, key.fallback);
+        if (AnsiString(key.name) == "modelinfo") {
+            model = text.ToIntDef(0);
+            text = AnsiString(model);
+        }
+        current.WriteString("default", key.name, text);
+    }
+    UpdateCaption(model);
+    LoadModelTestFreqs(static_cast<unsigned>(model));
 }
 
 void TfrmMain::LoadSettingsToControls() {

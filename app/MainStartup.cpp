@@ -1,6 +1,7 @@
 // The main window's start-up configuration from config.ini, when it is first shown.
 #include "Main.h"
 #include "Modul.h"
+#include "vcl/core/Exceptions.h"
 #include "vcl/core/Files.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Dialogs.h"
@@ -17,13 +18,34 @@ constexpr LANGID kPrimaryLanguageMask = 0x3FF;  // the primary language of a lan
 void TfrmMain::InitFromConfig() {
     TIniFile config(ResourceDir + "config.ini");
     if (!LoadUtilityLibrary(config.ReadString("default", "libPath", ""))) {
-        // Always English: the language is not known yet. The program cannot work without
-        // the library, so it ends here without the exit question.
-        MessageDlg("Failed to load library!", mtError, TMsgDlgButtons{mbOK}, 0);
-        AskBeforeExit = 0;
-        Application->Terminate();
+        // Always English: the language is not known yet.
+        EndStartUp("Failed to load library!");
         return;
     }
+    // Half a start-up would leave a window without its captions and lists, whose commands
+    // cannot work: a settings file that cannot be written ends it after one message.
+    try {
+        ApplyConfiguration(config);
+    } catch (const EIniFileException& e) {
+        EndStartUp(e.Message + "\n\n" +
+                   PickText("The program keeps its settings in the folder Resource and cannot start without "
+                            "writing them there.",
+                            "程序的设置保存在 Resource 文件夹中，无法写入时程序不能启动。"));
+    } catch (const Exception& e) {
+        EndStartUp(e.Message);
+    }
+}
+
+// The program cannot work on: the error box alone, then the end without the exit question.
+void TfrmMain::EndStartUp(const AnsiString& message) {
+    Hide();  // what stands of the window would look usable
+    MessageDlg(message, mtError, TMsgDlgButtons{mbOK}, 0);
+    AskBeforeExit = 0;
+    Application->Terminate();
+}
+
+// The start-up configuration once the library is bound, in its order.
+void TfrmMain::ApplyConfiguration(TIniFile& config) {
     DecimalChar = GetDecimal();
     ReadLanguage(config);
     TMainMenu* menu = Language == 0 ? DataModule1->eMainMenu : DataModule1->cMainMenu;
@@ -39,7 +61,8 @@ void TfrmMain::InitFromConfig() {
     SetGridHeadings();
     PlaceGridHeadings();
     SetHints();
-    ResetCurrentSettings();
+    CopyDefaultSettings();
+    StatusBar1->Panels->Items[0]->Text = PickText("Ready.", "完成.");
     LoadSettingsToControls();
     UpdateBandLimits();
     LblKeyAssg->Caption = Text(10);

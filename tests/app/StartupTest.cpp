@@ -2,7 +2,12 @@
 // languages, the first-run rule, the marker file, the library failure and the start-up picture.
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
 #include "AppFixture.h"
+#include "Permissions.h"
 #include "Main.h"
 #include "Modul.h"
 #include "Start.h"
@@ -262,6 +267,112 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibraryFailure,
                                          // Loads, but has none of the six exports.
                                          LibraryCase{"WithoutTheExports", "libm.so.6"}),
                          [](const testing::TestParamInfo<LibraryCase>& info) { return info.param.name; });
+
+// A settings file that cannot be written ends the start-up after one error box that names
+// it: no half-built window, nothing written, no exit question later.
+enum class Unwritable { Folder, ConfigFile, CurrentSetFile, CurrentSetIsAFolder };
+
+struct UnwritableCase {
+    const char* name;
+    Unwritable what;
+    const char* firstRun;
+    const char* named;  // the file the box names
+};
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableSettings : public Startup, public testing::WithParamInterface<UnwritableCase> {
+protected:
+    void MakeUnwritable(Unwritable what) {
+        namespace fs = std::filesystem;
+        switch (what) {
+            case Unwritable::Folder:
+                fs::permissions(Dir() / "Resource", fs::perms::owner_write | fs::perms::group_write |
+                                                        fs::perms::others_write,
+                                fs::perm_options::remove);
+                break;
+            case Unwritable::ConfigFile: fs::permissions(ResourcePath("config.ini"), fs::perms::owner_read); break;
+            case Unwritable::CurrentSetFile:
+                fs::permissions(ResourcePath("CurrentSet.ini"), fs::perms::owner_read);
+                break;
+            case Unwritable::CurrentSetIsAFolder:
+                fs::remove(ResourcePath("CurrentSet.ini"));
+                fs::create_directory(ResourcePath("CurrentSet.ini"));
+                break;
+        }
+    }
+};
+
+TEST_P(UnwritableSettings, EndTheStartUpAfterOneBoxThatNamesTheFile) {
+    const UnwritableCase& c = GetParam();
+    SetIni("config.ini", "default", "FirstRun", c.firstRun);
+    const std::string config = FileBytes("config.ini");
+    CreateForms();
+    script.Answer(mrOk);
+    {
+        WithoutPermissionOverride asUser;
+        MakeUnwritable(c.what);
+        frmMain->Show();  // its first showing runs the start-up
+    }
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Kind(), TDialogKind::MessageBox);
+    EXPECT_EQ(script.Shown()[0].Type(), mtError);
+    const AnsiString text = script.Shown()[0].Text();
+    EXPECT_EQ(text.Pos("Unable to write to " + frmMain->ResourceDir + c.named), 1) << text.str();
+    EXPECT_NE(text.Pos("cannot start without writing them"), 0) << text.str();
+    EXPECT_TRUE(Application->Terminated);
+    EXPECT_FALSE(frmMain->Visible);  // no window that looks usable stays behind the box
+    EXPECT_EQ(frmMain->AskBeforeExit, 0);
+    EXPECT_EQ(frmMain->GridCells[0]->Hint, "");  // the start-up picture and what follows it never came
+    EXPECT_EQ(FileBytes("config.ini"), config);
+    TCloseAction action = caHide;
+    frmMain->FormClose(frmMain, action);
+    EXPECT_NE(action, caNone);
+    EXPECT_EQ(script.Shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableSettings,
+    testing::Values(UnwritableCase{"FirstRunReadOnlyFolder", Unwritable::Folder, "1", "config.ini"},
+                    UnwritableCase{"LaterRunReadOnlyFolder", Unwritable::Folder, "0", "CurrentSet.ini"},
+                    UnwritableCase{"FirstRunReadOnlyConfig", Unwritable::ConfigFile, "1", "config.ini"},
+                    UnwritableCase{"ReadOnlyCurrentSet", Unwritable::CurrentSetFile, "0", "CurrentSet.ini"},
+                    UnwritableCase{"CurrentSetIsAFolder", Unwritable::CurrentSetIsAFolder, "0", "CurrentSet.ini"}),
+    [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+
+// A read-only config.ini after the first start is never written by the start-up: it completes.
+TEST_F(Startup, ReadOnlyConfigAfterTheFirstStartCompletes) {
+    SetIni("config.ini", "default", "FirstRun", "0");
+    std::filesystem::permissions(ResourcePath("config.ini"), std::filesystem::perms::owner_read);
+    StartUp();
+    EXPECT_FALSE(Application->Terminated);
+    EXPECT_EQ(frmMain->LblKeyAssg->Caption, "Moni key");
+    EXPECT_EQ(frmMain->GridCells[0]->Hint, "Double click to edit current channel data");
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// Files saved by an editor that puts a UTF-8 byte order mark first read as without it.
+TEST_F(Startup, SettingsFilesWithAByteOrderMarkReadAsWithout) {
+    SetIni("config.ini", "default", "LANGUAGE", "1");
+    SetIni("config.ini", "default", "nWaitMscnd", "41");
+    for (const char* name : {"config.ini", "CurrentSet.ini", "default.ini"}) {
+        std::string text = FileBytes(name);
+        while (text.rfind(";", 0) == 0) text.erase(0, text.find('\n') + 1);  // the first line is a header
+        ASSERT_EQ(text.rfind("[default]", 0), 0u) << name;
+        std::ofstream(ResourcePath(name), std::ios::binary | std::ios::trunc) << "\xEF\xBB\xBF" << text;
+    }
+    StartUp();
+    EXPECT_EQ(frmMain->LibraryHandle != nullptr, true);
+    EXPECT_EQ(frmMain->Language, 1);
+    EXPECT_EQ(frmMain->WaitInterval, 41);
+    EXPECT_EQ(frmMain->tbNew->Caption, "新建");
+    EXPECT_EQ(frmMain->CbModelType->Items->Count, 7);
+    EXPECT_EQ(frmMain->CbModelType->ItemIndex, 5);
+    EXPECT_EQ(frmMain->lblMachineName->Caption, "RQ-8391S(2)");
+    EXPECT_EQ(frmMain->cbxManner->Items->Strings[0], "关闭");
+    EXPECT_EQ(Ini("CurrentSet.ini", "default", "modelinfo"), "5");
+    EXPECT_EQ(FileBytes("CurrentSet.ini").rfind("\xEF\xBB\xBF[default]", 0), 0u);  // kept as it was
+    EXPECT_TRUE(script.Messages().empty());
+}
 
 class StartPicture : public Startup, public testing::WithParamInterface<int> {};
 

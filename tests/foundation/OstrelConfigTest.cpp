@@ -54,6 +54,17 @@ TEST_F(OstrelConfigTest, WritesAndReadsBack) {
     EXPECT_EQ(dir.Read("Resource/CurrentSet.ini"), "[Custom Model]\nname=ABCD1234\n");
 }
 
+// As some editors save it: a UTF-8 byte order mark before the first section.
+TEST_F(OstrelConfigTest, FileWithAByteOrderMarkReadsAsWithout) {
+    dir.Write("Resource/Config.ini", "\xEF\xBB\xBF[default]\r\nLANGUAGE=1\r\n");
+    char value[8] = {};
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "default", "LANGUAGE", value, 0, 8);
+    EXPECT_STREQ(value, "1");
+    char written[8] = "0";
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "DEFAULT", "FirstRun", written, 1, 8);
+    EXPECT_EQ(dir.Read("Resource/Config.ini"), "\xEF\xBB\xBF[default]\r\nLANGUAGE=1\r\nFirstRun=0\r\n");
+}
+
 TEST_F(OstrelConfigTest, OtherModesDoNothing) {
     char value[8] = "x";
     OSTREL(R_WIniFile)("Resource\\New.ini", "s", "k", value, 2, 8);

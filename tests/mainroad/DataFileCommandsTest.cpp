@@ -2,10 +2,8 @@
 // status bar and the questions; a save that fails on the way loses nothing.
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "Permissions.h"
 #include "Main.h"
 
 namespace fs = std::filesystem;
@@ -242,27 +241,6 @@ TEST_F(DataFiles, SaveAsOntoAnExistingFile) {
 }
 
 // ---- a save that fails on the way ----
-
-// Without the capabilities that pass over file permissions (a test run as root has them),
-// while it lives.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~WithoutPermissionOverride() {
-        if (lowered_) syscall(SYS_capset, &header_, saved_);
-    }
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
-};
 
 // Files of this process cannot grow beyond a few bytes, as on a full disk.
 class WithFullDisk {
