@@ -48,6 +48,10 @@ std::optional<FaultKind> faultKindFromName(std::string_view name) {
 
 void FaultPlan::addOnFrame(FaultKind kind, unsigned long frame) { onFrame_[frame] = kind; }
 
+void FaultPlan::addOnBlock(FaultKind kind, unsigned address, std::optional<std::size_t> keep) {
+    onBlock_[address].push_back({kind, keep});
+}
+
 void FaultPlan::addRandomKind(FaultKind kind) { randomKinds_.insert(kind); }
 
 double FaultPlan::uniform() { return double(random_() >> 11) * 0x1.0p-53; }
@@ -65,24 +69,36 @@ bool FaultPlan::applies(FaultKind kind, const Answer& answer) {
     return false;
 }
 
-std::optional<FaultKind> FaultPlan::pick(unsigned long frame, const Answer& answer) {
-    if (const auto planned = onFrame_.find(frame); planned != onFrame_.end()) return planned->second;
+std::optional<FaultPlan::Planned> FaultPlan::pick(unsigned long frame, const Answer& answer) {
+    if (const auto planned = onFrame_.find(frame); planned != onFrame_.end()) return Planned{planned->second, {}};
+    if (answer.kind == AnswerKind::Record && answer.bytes.size() >= 3) {
+        const unsigned address = (unsigned(answer.bytes[1]) << 8) | answer.bytes[2];
+        if (auto block = onBlock_.find(address); block != onBlock_.end() && !block->second.empty()) {
+            const Planned planned = block->second.front();
+            block->second.pop_front();
+            return planned;
+        }
+    }
     if (rate_ <= 0.0 || uniform() >= rate_) return std::nullopt;
     std::vector<FaultKind> candidates;
     for (const auto& entry : kKindNames)
         if ((randomKinds_.empty() || randomKinds_.count(entry.kind)) && applies(entry.kind, answer))
             candidates.push_back(entry.kind);
     if (candidates.empty()) return std::nullopt;
-    return candidates[random_() % candidates.size()];
+    return Planned{candidates[random_() % candidates.size()], {}};
 }
 
-void FaultPlan::inject(FaultKind kind, Answer& answer) {
+void FaultPlan::inject(const Planned& fault, Answer& answer) {
     Bytes& bytes = answer.bytes;
-    switch (kind) {
+    switch (fault.kind) {
     case FaultKind::None: bytes.clear(); break;
     case FaultKind::Short:
         // At least one byte short; a one-byte answer becomes no answer.
-        bytes.resize(bytes.size() < 2 ? 0 : 1 + random_() % (bytes.size() - 1));
+        if (bytes.size() < 2) {
+            bytes.clear();
+        } else {
+            bytes.resize(fault.keep ? std::min(*fault.keep, bytes.size() - 1) : 1 + random_() % (bytes.size() - 1));
+        }
         break;
     case FaultKind::NoAck: std::replace(bytes.begin(), bytes.end(), kAck, kNak); break;
     case FaultKind::Garbage:
@@ -101,10 +117,10 @@ void FaultPlan::inject(FaultKind kind, Answer& answer) {
 
 FaultPlan::Result FaultPlan::apply(unsigned long frame, Answer answer) {
     if (answer.bytes.empty()) return {std::move(answer), std::nullopt};
-    const auto kind = pick(frame, answer);
-    if (!kind || !applies(*kind, answer)) return {std::move(answer), std::nullopt};
-    inject(*kind, answer);
-    return {std::move(answer), kind};
+    const auto fault = pick(frame, answer);
+    if (!fault || !applies(fault->kind, answer)) return {std::move(answer), std::nullopt};
+    inject(*fault, answer);
+    return {std::move(answer), fault->kind};
 }
 
 }  // namespace radiosim

@@ -3,7 +3,9 @@
 
 #include "Radio.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -30,6 +32,10 @@ public:
 
     // The fault on frame number n (counted from 1, as in the log).
     void addOnFrame(FaultKind kind, unsigned long frame);
+    // The fault on the next answer that carries the record of the block at address (the
+    // answer to a block read), whatever its frame number; added again, on the answer after
+    // that. keep: the bytes a short answer keeps (else chosen at random).
+    void addOnBlock(FaultKind kind, unsigned address, std::optional<std::size_t> keep = {});
     // Restricts the random faults to the kinds added; without any, every kind may occur.
     void addRandomKind(FaultKind kind);
     // Probability (0..1) that an answer gets a random fault.
@@ -47,12 +53,17 @@ public:
     Result apply(unsigned long frame, Answer answer);
 
 private:
+    struct Planned {
+        FaultKind kind;
+        std::optional<std::size_t> keep;
+    };
     static bool applies(FaultKind kind, const Answer& answer);
-    std::optional<FaultKind> pick(unsigned long frame, const Answer& answer);
-    void inject(FaultKind kind, Answer& answer);
+    std::optional<Planned> pick(unsigned long frame, const Answer& answer);
+    void inject(const Planned& fault, Answer& answer);
     double uniform();
 
     std::map<unsigned long, FaultKind> onFrame_;
+    std::map<unsigned, std::deque<Planned>> onBlock_;
     std::set<FaultKind> randomKinds_;
     double rate_ = 0.0;
     std::mt19937_64 random_;

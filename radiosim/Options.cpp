@@ -52,16 +52,32 @@ double parseRate(const std::string& text) {
     return rate;
 }
 
+// KIND, KIND@N (frame N) or KIND@RADDR (the record of block ADDR, hex); short:N keeps N bytes.
 void addFault(Options& options, const std::string& text) {
     const auto at = text.find('@');
-    const std::string name = text.substr(0, at);
+    std::string name = text.substr(0, at);
+    std::optional<std::size_t> keep;
+    if (const auto colon = name.find(':'); colon != std::string::npos) {
+        keep = parseNumber<std::size_t>("--fault", name.substr(colon + 1));
+        name.erase(colon);
+        if (name != "short" || *keep == 0) throw UsageError("--fault: only short keeps a count of bytes, 1 or more");
+    }
     const auto kind = faultKindFromName(name);
     if (!kind) throw UsageError("--fault: unknown kind '" + name + "'");
+    const std::string where = at == std::string::npos ? "" : text.substr(at + 1);
+    if (!where.empty() && (where[0] == 'R' || where[0] == 'r')) {
+        const auto address = parseNumber<unsigned>("--fault", where.substr(1), 16);
+        if (address > 0x3F8 || address % kBlockLength != 0)
+            throw UsageError("--fault: a block address is 0 to 3F8 in steps of 8, got '" + where.substr(1) + "'");
+        options.faultsOnBlock.push_back({*kind, address, keep});
+        return;
+    }
+    if (keep) throw UsageError("--fault: a count of bytes goes with a block address (short:N@RADDR)");
     if (at == std::string::npos) {
         options.randomFaults.push_back(*kind);
         return;
     }
-    const auto frame = parseNumber<unsigned long>("--fault", text.substr(at + 1));
+    const auto frame = parseNumber<unsigned long>("--fault", where);
     if (frame == 0) throw UsageError("--fault: frames are counted from 1");
     options.faultsOnFrame.emplace_back(*kind, frame);
 }
@@ -99,7 +115,10 @@ const std::vector<OptionSpec>& specs() {
         {"--fault-rate", "P", "probability 0..1 that an answer gets a random fault (default 0,\n"
                               "or 1 when --fault names a kind without a frame)",
          [](Options& o, const std::string& v) { o.faultRate = parseRate(v); }},
-        {"--fault", "KIND[@N]", "KIND@N: fault on frame N (counted from 1 as in the log);\n"
+        {"--fault", "KIND[@N|@RADDR]", "KIND@N: fault on frame N (counted from 1 as in the log);\n"
+                                "KIND@RADDR: fault on the next answer with the record of block\n"
+                                "ADDR (hex, e.g. R3C0), given again on the answer after it;\n"
+                                "short:N@RADDR keeps the first N bytes of that answer;\n"
                                 "KIND alone: a kind the random faults choose from (default: all).\n"
                                 "Kinds: none (no answer), short (answer cut short), noack (ACK\n"
                                 "turned into NAK 0x15), garbage (answer replaced by garbage),\n"
@@ -128,6 +147,7 @@ double Options::effectiveFaultRate() const {
 FaultPlan Options::faultPlan() const {
     FaultPlan plan(seed);
     for (const auto& [kind, frame] : faultsOnFrame) plan.addOnFrame(kind, frame);
+    for (const BlockFault& fault : faultsOnBlock) plan.addOnBlock(fault.kind, fault.address, fault.keep);
     for (FaultKind kind : randomFaults) plan.addRandomKind(kind);
     plan.setRate(effectiveFaultRate());
     return plan;

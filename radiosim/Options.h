@@ -16,6 +16,14 @@ namespace radiosim {
 inline constexpr const char* kDefaultTestCommand = "TESTMOD";
 inline constexpr const char* kDefaultMemoryFile = "radiosim.mem";
 
+// A fault on the answers with the record of one block: KIND@RADDR, short:N@RADDR.
+struct BlockFault {
+    FaultKind kind;
+    unsigned address;
+    std::optional<std::size_t> keep;  // bytes a short answer keeps
+    bool operator==(const BlockFault&) const = default;
+};
+
 struct Options {
     std::optional<int> port;  // N of comN, 1..9
     bool printPath = false;
@@ -26,6 +34,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<double> faultRate;
     std::vector<std::pair<FaultKind, unsigned long>> faultsOnFrame;
+    std::vector<BlockFault> faultsOnBlock;  // in the order given
     std::vector<FaultKind> randomFaults;
     std::optional<std::filesystem::path> logFile;
     bool help = false;

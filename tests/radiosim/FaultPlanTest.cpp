@@ -165,6 +165,51 @@ TEST(FaultRate, PlannedFrameWinsOverTheRate) {
     EXPECT_TRUE(plan.apply(3, kRecord).answer.bytes.empty());
 }
 
+Answer RecordOf(unsigned address) {
+    Answer record = kRecord;
+    record.bytes[1] = std::uint8_t(address >> 8);
+    record.bytes[2] = std::uint8_t(address & 0xFF);
+    return record;
+}
+
+// Planned on a block, a fault finds that block's record whatever frame carries it, once per
+// time it was added, and leaves other blocks and answers alone.
+TEST(FaultOnBlock, HitsTheNextRecordsOfThatBlockOnly) {
+    FaultPlan plan;
+    plan.addOnBlock(FaultKind::Garbage, 0x3C0);
+    plan.addOnBlock(FaultKind::None, 0x3C0);
+    const Answer settings = RecordOf(0x3C0), other = RecordOf(0x3B8);
+    EXPECT_EQ(plan.apply(1, kAckAnswer).answer.bytes, kAckAnswer.bytes);
+    EXPECT_EQ(plan.apply(2, other).answer.bytes, other.bytes);
+    const auto first = plan.apply(3, settings);
+    ASSERT_EQ(first.fault, FaultKind::Garbage);
+    EXPECT_EQ(first.answer.bytes.size(), settings.bytes.size());
+    EXPECT_NE(first.answer.bytes[0], 'W');
+    EXPECT_EQ(plan.apply(9, settings).fault, FaultKind::None);
+    EXPECT_EQ(plan.apply(10, settings).answer.bytes, settings.bytes);
+}
+
+TEST(FaultOnBlock, ShortKeepsTheCountGivenAtMostOneByteLess) {
+    struct Row {
+        std::size_t keep, expected;
+    };
+    for (const Row& row : {Row{5, 5}, Row{1, 1}, Row{11, 11}, Row{12, 11}, Row{40, 11}}) {
+        FaultPlan plan;
+        plan.addOnBlock(FaultKind::Short, 0x010, row.keep);
+        const auto cut = plan.apply(1, kRecord);
+        EXPECT_EQ(cut.answer.bytes, Bytes(kRecord.bytes.begin(), kRecord.bytes.begin() + std::ptrdiff_t(row.expected)))
+            << row.keep;
+    }
+}
+
+TEST(FaultOnBlock, PlannedFrameWinsAndLeavesTheBlockFaultForLater) {
+    FaultPlan plan;
+    plan.addOnBlock(FaultKind::Garbage, 0x010);
+    plan.addOnFrame(FaultKind::None, 4);
+    EXPECT_EQ(plan.apply(4, kRecord).fault, FaultKind::None);
+    EXPECT_EQ(plan.apply(5, kRecord).fault, FaultKind::Garbage);
+}
+
 TEST(FaultNames, RoundTrip) {
     for (FaultKind k : {FaultKind::None, FaultKind::Short, FaultKind::NoAck, FaultKind::Garbage, FaultKind::Model})
         EXPECT_EQ(faultKindFromName(faultKindName(k)), k);

@@ -38,6 +38,15 @@ TEST(Options, EveryValueIsTaken) {
     EXPECT_EQ(o.logFile, std::filesystem::path("x.log"));
 }
 
+TEST(Options, FaultsOnABlockKeepTheirOrderAndCut) {
+    const Options o = parse({"--fault", "short:5@R3C0", "--fault", "garbage@r010", "--fault", "none@R3c0"});
+    const std::vector<BlockFault> expected = {
+        {FaultKind::Short, 0x3C0, 5}, {FaultKind::Garbage, 0x010, std::nullopt}, {FaultKind::None, 0x3C0, std::nullopt}};
+    EXPECT_EQ(o.faultsOnBlock, expected);
+    EXPECT_TRUE(o.faultsOnFrame.empty());
+    EXPECT_EQ(o.effectiveFaultRate(), 0.0);
+}
+
 TEST(Options, PortNamesAndPrintPathTogether) {
     EXPECT_EQ(parse({"--port", "com9"}).port, 9);
     const Options both = parse({"--port", "Com1", "--print-path"});
@@ -60,6 +69,9 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--fault-rate", "1.5"},     {"--fault-rate", "-0.1"},    {"--fault-rate", "half"},
         {"--fault", "lost"},         {"--fault", "none@0"},       {"--fault", "none@x"},
         {"--no-pace=1"},             {"--bogus"},                 {"COM3"},
+        {"--fault", "none@R3C4"},    {"--fault", "none@R400"},    {"--fault", "none@R"},
+        {"--fault", "short:0@R10"},  {"--fault", "none:5@R10"},   {"--fault", "short:5@12"},
+        {"--fault", "short:5"},      {"--fault", "short:x@R10"},
     };
     for (const auto& args : bad) EXPECT_THROW(parse(args), UsageError) << args[0] << " " << args.size();
 }
