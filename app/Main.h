@@ -11,6 +11,8 @@
 // MainKeys.cpp (keyboard, frame commands, language switch, closing), MainClone.cpp (the
 // clone protocol), MainDataFiles.cpp (Save, Open, New), MainCodecLink.cpp (the memory
 // codecs) and MainTestMode.cpp (the test and alignment mode).
+#include <vector>
+
 #include "MainCodecLink.h"
 #include "Ostrel.h"
 #include "vcl/core/IniFiles.h"
@@ -315,6 +317,10 @@ private:
     void CopyDefaultSettings();
 
     // The clone protocol's parts (MainClone.cpp).
+    enum class TAnswer { Came, Missing, NotAcknowledged };
+    void SendFrame(const unsigned char* frame, int length);
+    TAnswer JudgeAnswer(const unsigned char* frame, int length, int start, const std::vector<int>& resentAt);
+    bool TryAgain();
     void LogLine(const AnsiString& prefix, const unsigned char* bytes, int length);
     void SendWakeByte();
     void RepeatHandshake();

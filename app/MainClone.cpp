@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "Main.h"
+#include "codec/BlockAnswer.h"
 #include "codec/ModelCodes.h"
 #include "codec/RecordLookup.h"
 #include "serial/TComm.h"
@@ -34,16 +36,28 @@ constexpr int kReadBlocks = 128;     // 0x000 .. 0x3F8
 constexpr int kWriteBlocks = 123;    // 0x000 .. 0x3D0
 constexpr int kWriteProgressMax = 125;
 
-// config.ini values that would make a frame repeat or pause without end take the defaults.
-constexpr int kDefaultReadTryTimes = 3;
-constexpr int kDefaultWaitInterval = 35;
-
 bool HoldsAck(const unsigned char* bytes, int from, int to) {
     for (int i = from; i < to; ++i) {
         if (bytes[i] == kAck) return true;
     }
     return false;
 }
+
+bool IsBlockRead(const unsigned char* frame, int length) {
+    return length == 4 && frame[0] == kReadLetter && frame[3] == kBlockLength;
+}
+
+// Hides the tool bar's progress bar however the transfer that showed it ends.
+class TProgressHidden {
+public:
+    explicit TProgressHidden(TProgressBar* bar) : bar_(bar) {}
+    ~TProgressHidden() { bar_->Visible = false; }
+    TProgressHidden(const TProgressHidden&) = delete;
+    TProgressHidden& operator=(const TProgressHidden&) = delete;
+
+private:
+    TProgressBar* bar_;
+};
 
 }  // namespace
 
@@ -79,52 +93,83 @@ void TfrmMain::RepeatHandshake() {
     }
 }
 
+void TfrmMain::SendFrame(const unsigned char* frame, int length) {
+    LogLine("S:", frame, length);
+    Comm1->Send(frame, static_cast<unsigned long>(length), 0);
+}
+
+// What came since start for the frame: a block read's answer counts only as the record of
+// that block; another frame's answer by its length, and a block write's must hold an ACK.
+TfrmMain::TAnswer TfrmMain::JudgeAnswer(const unsigned char* frame, int length, int start,
+                                        const std::vector<int>& resentAt) {
+    if (ExpectReply != 0) {
+        if (IsBlockRead(frame, length)) {
+            const int address = (frame[1] << 8) | frame[2];
+            return codec::TakeBlockAnswer(Memory, CodecLink.Library(), address, start, resentAt) ? TAnswer::Came
+                                                                                                : TAnswer::Missing;
+        }
+        if (Memory.ReplyCount - start < ExpectedReplyLength) return TAnswer::Missing;
+    }
+    if (ExpectedReplyLength == 1 && frame[0] == kWriteLetter) {
+        return HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount) ? TAnswer::Came : TAnswer::NotAcknowledged;
+    }
+    return TAnswer::Came;
+}
+
+// "Try again?" after the last send; Yes repeats the handshake, except in the test window.
+bool TfrmMain::TryAgain() {
+    if (MessageDlg(PickText("Communication failed!Try again?", "通信失败！重试吗？"), mtConfirmation, mbYesNo, 0) !=
+        mrYes) {
+        return false;
+    }
+    if (TestModeActive == 0) RepeatHandshake();
+    return true;
+}
+
+// One frame in the protocol's order: send, pause, wait, judge the answer; then send again,
+// or after the last of ReadTryTimes sends ask whether to go on.
 int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
-    if (ReadTryTimes < 0) ReadTryTimes = kDefaultReadTryTimes;
-    if (WaitInterval < 0) WaitInterval = kDefaultWaitInterval;
     if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
         ShowMsg("Failed to open port!", "打开端口失败！");
         return 1;
     }
-    int tries = ReadTryTimes;
     const int start = Memory.ReplyCount;
-    for (;;) {
-        if (tries == 0) return 0;
-        if (tries < ReadTryTimes && HandshakeInProgress == 1) SendWakeByte();
+    std::vector<int> resentAt;  // where the replies stood at each repeat of the frame
+    int tries = ReadTryTimes;
+    while (tries > 0) {
+        if (tries < ReadTryTimes) {
+            resentAt.push_back(Memory.ReplyCount);
+            if (HandshakeInProgress == 1) SendWakeByte();
+        }
         --tries;
-        LogLine("S:", frame, length);
-        Comm1->Send(frame, static_cast<unsigned long>(length), 0);
+        SendFrame(frame, length);
         Delay(frame[0] == kAck ? WaitInterval / 4 : WaitInterval);
         Comm1->WaitPort();
-
-        if (ExpectReply != 0 && Memory.ReplyCount - start < ExpectedReplyLength) {
-            if (tries > 0) {
-                Delay(WaitInterval);
-                if (TestModeActive == 1 && frame[0] == kSignalling) {
-                    // A signalling frame counts as sent; the platform bounds this wait.
-                    Comm1->WaitPort();
-                    return 0;
+        switch (JudgeAnswer(frame, length, start, resentAt)) {
+            case TAnswer::Came: return 0;
+            case TAnswer::NotAcknowledged:
+                if (tries == 0) return 1;   // a block write fails without a question
+                Memory.ReplyCount = start;  // and is sent again at once
+                break;
+            case TAnswer::Missing:
+                if (tries > 0) {
+                    Delay(WaitInterval);
+                    if (TestModeActive == 1 && frame[0] == kSignalling) {
+                        // A signalling frame counts as sent; the platform bounds this wait.
+                        Comm1->WaitPort();
+                        return 0;
+                    }
+                    break;
                 }
-                continue;
-            }
-            if (MessageDlg(PickText("Communication failed!Try again?", "通信失败！重试吗？"), mtConfirmation, mbYesNo,
-                           0) != mrYes) {
-                return 1;
-            }
-            if (TestModeActive == 0) RepeatHandshake();
-            Memory.ReplyCount = start;
-            tries = ReadTryTimes;
-            if (frame[0] == kAck) return 0;  // the repeated handshake has just sent one
-            continue;
+                if (!TryAgain()) return 1;
+                Memory.ReplyCount = start;  // what arrived during this call is dropped
+                resentAt.clear();
+                tries = ReadTryTimes;
+                if (frame[0] == kAck) return 0;  // the repeated handshake has just sent one
+                break;
         }
-        if (ExpectedReplyLength == 1 && frame[0] == kWriteLetter) {
-            if (HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount)) return 0;
-            if (tries == 0) return 1;
-            Memory.ReplyCount = start;  // the block is sent again
-            continue;
-        }
-        return 0;
     }
+    return 0;  // no sends allowed
 }
 
 int TfrmMain::EnterProgramMode() {
@@ -162,10 +207,7 @@ int TfrmMain::ReadRadioId() {
 // Puts the block command's header into FrameBuffer: letter, address high, address low, 8.
 void TfrmMain::SetBlockFrame(unsigned char letter, int address) {
     BlockAddress = address;
-    Memory.FrameBuffer[0] = letter;
-    Memory.FrameBuffer[1] = static_cast<unsigned char>((address >> 8) & 0xFF);
-    Memory.FrameBuffer[2] = static_cast<unsigned char>(address & 0xFF);
-    Memory.FrameBuffer[3] = kBlockLength;
+    codec::PutHeader(Memory.FrameBuffer, letter, address);
 }
 
 // The state both block runs start from: the header template, replies collected from an
@@ -205,6 +247,7 @@ int TfrmMain::ReadFromRadio() {
         ShowMsg("Failed to open port!", "打开端口失败！");
         return 1;
     }
+    const TProgressHidden hidden(ProgressBar1);
     try {
         SetStatusText(0, PickText("Reading...", "正在读..."));
         Repaint();
@@ -315,6 +358,7 @@ int TfrmMain::WriteToRadio() {
     }
     SetStatusText(0, PickText("Writing ...", "写数据..."));
     Repaint();
+    const TProgressHidden hidden(ProgressBar1);
     const bool failed = WriteAllBlocks() == 1;
     LeaveProgramMode();  // also after a failure
     ProgressBar1->Visible = false;

@@ -13,6 +13,13 @@ namespace {
 constexpr LANGID kLangChinese = 0x04;
 constexpr LANGID kPrimaryLanguageMask = 0x3FF;  // the primary language of a language identifier
 
+// A config.ini number, its default when it is none or lies outside what a user could mean:
+// a pause of seconds after each frame, or a frame sent without end, would freeze the window.
+int BoundedNumber(TIniFile& config, const char* key, int fallback, int low, int high) {
+    const int value = config.ReadString("default", key, AnsiString(fallback)).ToIntDef(fallback);
+    return value < low || value > high ? fallback : value;
+}
+
 }  // namespace
 
 void TfrmMain::InitFromConfig() {
@@ -55,8 +62,8 @@ void TfrmMain::ApplyConfiguration(TIniFile& config) {
     ProgressBar1->Left = 8 * tbNew->Width + 2;
     AccessLevel = FileExists("IsDebug.txt") ? 2 : 0;
     tbtnWriteTest->Visible = AccessLevel != 0;
-    WaitInterval = config.ReadString("default", "nWaitMscnd", "35").ToIntDef(35);
-    ReadTryTimes = config.ReadString("default", "nReadTryTimes", "3").ToIntDef(3);
+    WaitInterval = BoundedNumber(config, "nWaitMscnd", 35, 0, 1000);
+    ReadTryTimes = BoundedNumber(config, "nReadTryTimes", 3, 0, 100);
     FillSettingsPanel(config);
     SetGridHeadings();
     PlaceGridHeadings();

@@ -5,6 +5,15 @@
 
 namespace codec {
 
+// Puts a block command's or record's header at at: letter, address high, address low, 8.
+void PutHeader(unsigned char* at, unsigned char letter, int address);
+
+// The record of the block address among the first length bytes of buffer, as the library's
+// TakeLineFromBuf finds it (first match, all 12 bytes inside length), into record; the
+// length searched never exceeds the buffer's 4096 bytes.
+bool FindRecord(const TOstrelEntries& library, const unsigned char* buffer, int length, int address,
+                unsigned char (&record)[kRecordSize]);
+
 // Looks for the record of the block address among the first length bytes of buffer with
 // the library's TakeLineFromBuf: the key goes into FrameBuffer bytes 0-3, and when found
 // (first match, at any byte position, all 12 bytes inside length) its 8 data bytes are in

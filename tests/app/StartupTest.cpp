@@ -212,6 +212,39 @@ TEST_F(Startup, StoredSendPauseIsTakenWithoutRangeCheck) {
     EXPECT_EQ(frmMain->ReadTryTimes, 7);
 }
 
+// The send pause and the number of sends as stored: inside what a user could mean they are
+// taken, beyond it (a pause of seconds, sends without end) the default is.
+struct LinkValueRow {
+    const char* name;
+    const char* stored;
+    int waitInterval;  // nWaitMscnd stored as the text
+    int readTryTimes;  // nReadTryTimes stored as the text
+};
+void PrintTo(const LinkValueRow& row, std::ostream* os) { *os << row.name; }
+
+class StoredLinkValues : public Startup, public testing::WithParamInterface<LinkValueRow> {};
+
+TEST_P(StoredLinkValues, AreBoundedWhereTheyAreRead) {
+    SetIni("config.ini", "default", "nWaitMscnd", GetParam().stored);
+    SetIni("config.ini", "default", "nReadTryTimes", GetParam().stored);
+    CreateForms();
+    CloseStartPicture();
+    RunStartup();
+    EXPECT_EQ(frmMain->WaitInterval, GetParam().waitInterval);
+    EXPECT_EQ(frmMain->ReadTryTimes, GetParam().readTryTimes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extremes, StoredLinkValues,
+                         testing::Values(LinkValueRow{"Largest", "2147483647", 35, 3},
+                                         LinkValueRow{"JustAboveBoth", "1001", 35, 3},
+                                         LinkValueRow{"HighestPause", "1000", 1000, 3},
+                                         LinkValueRow{"JustAboveSends", "101", 101, 3},
+                                         LinkValueRow{"MostSends", "100", 100, 100},
+                                         LinkValueRow{"Zero", "0", 0, 0},
+                                         LinkValueRow{"Negative", "-1", 35, 3},
+                                         LinkValueRow{"Smallest", "-2147483648", 35, 3}),
+                         [](const testing::TestParamInfo<LinkValueRow>& info) { return std::string(info.param.name); });
+
 TEST_F(Startup, MarkerFileGivesAccessLevelTwo) {
     WriteFile("IsDebug.txt", "");
     CreateForms();

@@ -66,8 +66,9 @@ protected:
     void Open(const TLinkSettings& link = {}) {
         app = std::make_unique<TAppSession>(TSessionConfig{.link = link});
     }
-    void StartRadio(const std::vector<std::string>& args = {}, const std::optional<TRadioImage>& memory = {}) {
-        radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), args, memory);
+    void StartRadio(const std::vector<std::string>& args = {}, const std::optional<TRadioImage>& memory = {},
+                    bool paced = false) {
+        radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), args, memory, paced);
     }
     // COM1 leads nowhere: a configured device that is absent.
     void LinkPortToNothing() {
@@ -167,6 +168,37 @@ double MedianGapAfter(const std::vector<TRadioFrame>& frames, const std::string&
     return gaps[gaps.size() / 2];
 }
 
+// The grid, the settings files and the panel hold the factory memory, decoded.
+void ExpectFactoryDecoded(const TAppSession& app) {
+    auto cell = [](int row, int column) { return AnsiString(frmMain->RowCells(row)[column]->Text); };
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const AnsiString expected = row < 4 ? kFactoryRows[row].cells[column] : "";
+            EXPECT_EQ(cell(row, column), expected) << "row " << row + 1 << " column " << column + 1;
+        }
+        if (row < 4) {
+            EXPECT_EQ(frmMain->RowLabels[row]->Tag, kFactoryRows[row].narrowTag) << row + 1;
+            EXPECT_EQ(frmMain->RowPanels[row]->Tag, kFactoryRows[row].highPowerTag) << row + 1;
+        }
+    }
+    for (const IniKey& k : kFactoryKeys) EXPECT_EQ(app.Ini(k.file, k.section, k.key), k.value) << k.key;
+    // The panel follows the settings: mixed bandwidth, power per channel, no scan manner.
+    EXPECT_EQ(frmMain->cbxWorN->ItemIndex, 2);
+    EXPECT_EQ(frmMain->cbxHpower->ItemIndex, 2);
+    EXPECT_TRUE(frmMain->cbxHLPwr->Checked);
+    EXPECT_EQ(frmMain->cbxSqLevel->ItemIndex, 5);
+    EXPECT_EQ(frmMain->cbxManner->ItemIndex, 0);
+    EXPECT_EQ(frmMain->cbxPriority->Items->Count, 5);  // NONE and the four scanned channels
+    EXPECT_EQ(frmMain->cbxTXDWell->ItemIndex, 2);
+    EXPECT_EQ(frmMain->Memory.ModelIndex, 5);
+}
+
+// How often the radio was asked for the block at address.
+int ReadsOf(const std::vector<TRadioFrame>& frames, unsigned address) {
+    return int(std::count_if(frames.begin(), frames.end(),
+                             [&](const TRadioFrame& f) { return f.kind == "READ" && f.Address() == address; }));
+}
+
 TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     Open();
     StartRadio();
@@ -190,26 +222,7 @@ TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     EXPECT_GE(MedianGapAfter(radio->FramesIn(), "ACK"), 7);
     EXPECT_LT(MedianGapAfter(radio->FramesIn(), "ACK"), 20);
 
-    for (int row = 0; row < 16; ++row) {
-        for (int column = 0; column < 9; ++column) {
-            const char* expected = row < 4 ? kFactoryRows[row].cells[column] : "";
-            EXPECT_EQ(Cell(row, column), expected) << "row " << row + 1 << " column " << column + 1;
-        }
-        if (row < 4) {
-            EXPECT_EQ(frmMain->RowLabels[row]->Tag, kFactoryRows[row].narrowTag) << row + 1;
-            EXPECT_EQ(frmMain->RowPanels[row]->Tag, kFactoryRows[row].highPowerTag) << row + 1;
-        }
-    }
-    for (const IniKey& k : kFactoryKeys) EXPECT_EQ(app->Ini(k.file, k.section, k.key), k.value) << k.key;
-    // The panel follows the settings: mixed bandwidth, power per channel, no scan manner.
-    EXPECT_EQ(frmMain->cbxWorN->ItemIndex, 2);
-    EXPECT_EQ(frmMain->cbxHpower->ItemIndex, 2);
-    EXPECT_TRUE(frmMain->cbxHLPwr->Checked);
-    EXPECT_EQ(frmMain->cbxSqLevel->ItemIndex, 5);
-    EXPECT_EQ(frmMain->cbxManner->ItemIndex, 0);
-    EXPECT_EQ(frmMain->cbxPriority->Items->Count, 5);  // NONE and the four scanned channels
-    EXPECT_EQ(frmMain->cbxTXDWell->ItemIndex, 2);
-    EXPECT_EQ(frmMain->Memory.ModelIndex, 5);
+    ExpectFactoryDecoded(*app);
 
     frmMain->Comm1->ClosePort();
     EXPECT_EQ(app->Status(2), "Closed");
@@ -348,12 +361,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A block read answered short is asked for again, and the read goes on.
         FailureRow{"ShortAnswerThenFull", {"--fault", "short@5"}, false, {}, Command::Read, {}, {kReadQuestion},
                    "Reading Completed", Join({kHandshake, {"READ", "READ", "ACK", "READ"}}), false},
+        // A block answered with garbage on every send: the question, as for no answer.
+        FailureRow{"GarbageOnEverySend",
+                   {"--fault", "garbage@R010", "--fault", "garbage@R010", "--fault", "garbage@R010"}, false, {},
+                   Command::Read, {mrNo, mrOk}, {kReadQuestion, kTryAgain, "Reading Failed!"}, "Reading Failed!",
+                   Join({kHandshake, {"READ", "ACK", "READ", "ACK", "READ", "READ", "READ"}}), true},
         // No sends at all: the handshake finds no ACK.
         FailureRow{"NoSendsAllowed", {}, false, {30, 0}, Command::Read, {mrOk}, {kReadQuestion, "Reading Failed!"},
                    "Reading Failed!", {}, true},
         // config.ini values below 0 take the defaults: three sends, then the question.
         FailureRow{"NegativeSendsAndPause", {"--fault", "none"}, false, {-5, -1}, Command::Read, {mrNo, mrOk},
                    {kReadQuestion, kTryAgain, "Reading Failed!"}, "Reading Failed!", kThreeHandshakes, true},
+        // Values beyond any meaning take the defaults as well: the question comes, soon.
+        FailureRow{"HugeSendsAndPause", {"--fault", "none"}, false, {2147483647, 2147483647}, Command::Read,
+                   {mrNo, mrOk}, {kReadQuestion, kTryAgain, "Reading Failed!"}, "Reading Failed!", kThreeHandshakes,
+                   true},
         FailureRow{"ReadPortCannotBeOpened", {}, true, {}, Command::Read, {mrOk}, {kReadQuestion, "Failed to open port!"},
                    "Ready.", {}, true},
         // A block write answered with NAK once is sent again.
@@ -384,18 +406,69 @@ TEST_F(Clone, MessagesAndQuestionsFollowTheLanguage) {
     EXPECT_EQ(app->Status(0), "");
 }
 
-TEST_F(Clone, ShortAnswerStaysInTheBufferAndTheRecordIsFound) {
+// A channel block and the settings block answered with their first 5 bytes are asked for
+// again: what the grid, the panel and the settings show is the radio's memory, not the cut
+// answer and the bytes after it.
+TEST_F(Clone, ShortAnswerOfADecodedBlockGivesTheRadiosValues) {
     Open();
-    StartRadio({"--fault", "short@5"});
+    StartRadio({"--fault", "short:5@R010", "--fault", "short:5@R3C0"});
     app->Start();
     Read();
-    // The cut answer to block 0x000 stays in front of its full repeat.
-    EXPECT_GT(frmMain->Memory.ReplyCount, kReadReplyBytes);
-    if (radio->FramesIn().size() == 4 + 2 * 128 + 2 + 1) {
-        EXPECT_LT(frmMain->Memory.ReplyCount, kReadReplyBytes + 12);  // no other answer asked for again
+    EXPECT_EQ(app->TakeMessages(), Texts{kReadQuestion});
+    EXPECT_EQ(app->Status(0), "Reading Completed");
+    const auto frames = radio->FramesIn();
+    EXPECT_GE(ReadsOf(frames, 0x010), 2);
+    EXPECT_GE(ReadsOf(frames, 0x3C0), 2);
+    ExpectFactoryDecoded(*app);
+    // The cut answers are not left in front of their repeats, where the lookup would find
+    // them first; unless another answer came late, each record and its ACK's answer is all.
+    if (frames.size() == 4 + 2 * 128 + 2 + 2) {
+        EXPECT_EQ(frmMain->Memory.ReplyCount, kReadReplyBytes);
     }
-    EXPECT_EQ(Cell(0, 0), "460.12500");
-    EXPECT_EQ(Cell(3, 8), "Low");
+}
+
+// At the line's real rate and with a pause shorter than a record's line time, answers come
+// late: their rest arrives after the block was asked for again. The read still gives the
+// radio's values.
+TEST_F(Clone, LateAnswersAtTheLinesRateGiveTheRadiosValues) {
+    Open({8, 5});
+    StartRadio({}, {}, true);
+    app->Start();
+    Read();
+    EXPECT_EQ(app->TakeMessages(), Texts{kReadQuestion});
+    EXPECT_EQ(app->Status(0), "Reading Completed");
+    const auto frames = radio->FramesIn();
+    int repeated = 0;
+    for (unsigned address = 0; address <= 0x3F8; address += 8) repeated += ReadsOf(frames, address) > 1;
+    RecordProperty("BlocksAskedForAgain", repeated);  // all 128 on an idle machine
+    ExpectFactoryDecoded(*app);
+}
+
+// An answer of a record's length that is no record of the block asked for is an answer
+// that did not come: the block is asked for again, and channel 1 is the radio's.
+TEST_F(Clone, GarbageAnswerOfABlockIsAskedForAgain) {
+    Open();
+    StartRadio({"--fault", "garbage@R010"});
+    app->Start();
+    Read();
+    EXPECT_EQ(app->TakeMessages(), Texts{kReadQuestion});
+    EXPECT_EQ(app->Status(0), "Reading Completed");
+    EXPECT_GE(ReadsOf(radio->FramesIn(), 0x010), 2);
+    ExpectFactoryDecoded(*app);
+}
+
+// However a read ends, the progress bar does not stay: here the "Try again?" box raises,
+// as the script answers no box it was not told of.
+TEST_F(Clone, ProgressBarIsHiddenWhenAnExceptionEndsARead) {
+    Open();
+    StartRadio({"--fault", "none@R000", "--fault", "none@R000", "--fault", "none@R000"});
+    app->Start();
+    app->script.SetStrict(true);
+    Read();
+    EXPECT_EQ(app->TakeMessages(), (Texts{kReadQuestion, kTryAgain}));
+    EXPECT_EQ(ReadsOf(radio->FramesIn(), 0x000), 3);
+    EXPECT_FALSE(frmMain->ProgressBar1->Visible);
+    EXPECT_EQ(frmMain->DataRead, 0);
 }
 
 TEST_F(Clone, ChunkBeyondTheBufferIsDropped) {
@@ -416,6 +489,20 @@ TEST_F(Clone, ChunkBeyondTheBufferIsDropped) {
     EXPECT_EQ(frmMain->SendAndWait(read, 4), 1);
     EXPECT_EQ(frmMain->Memory.ReplyCount, 4090);
     EXPECT_EQ(app->TakeMessages(), (Texts{"Got data too longer than buffer size!", kTryAgain}));
+}
+
+// An exception that ends a write does not leave the progress bar either: here the "Try
+// again?" box of a block write that gets no answer raises.
+TEST_F(Clone, ProgressBarIsHiddenWhenAnExceptionEndsAWrite) {
+    Open();
+    StartRadio({"--fault", "none@5", "--fault", "none@6", "--fault", "none@7"});
+    app->Start();
+    app->script.SetStrict(true);
+    app->script.Answer(mrYes);
+    EXPECT_THROW(frmMain->tbWriteClick(frmMain), Exception);
+    EXPECT_EQ(app->TakeMessages(), (Texts{kWriteQuestion, kTryAgain}));
+    EXPECT_EQ(radio->FrameKinds(), Join({kHandshake, {"WRITE", "WRITE", "WRITE"}}));
+    EXPECT_FALSE(frmMain->ProgressBar1->Visible);
 }
 
 TEST_F(Clone, NegativeConfigValuesAreBoundedToTheDefaults) {
