@@ -16,6 +16,7 @@ struct BandCase {
     int min;
     int max;
 };
+void PrintTo(const BandCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class ModelNameLimits : public testing::TestWithParam<BandCase> {};
 
@@ -57,6 +58,7 @@ struct PauseCase {
     const char* text;
     int pause;
 };
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class SendPauseRule : public testing::TestWithParam<PauseCase> {};
 

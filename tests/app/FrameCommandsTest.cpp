@@ -46,6 +46,7 @@ struct KeyCommand {
     TDialogKind kind;
     const char* text;  // of a message box
 };
+void PrintTo(const KeyCommand& c, std::ostream* os) { *os << (c.key == 27 ? std::string("Esc") : std::string(1, c.key)); }
 
 class KeyMap : public Frame, public testing::WithParamInterface<KeyCommand> {};
 
@@ -238,6 +239,7 @@ struct SwitchCase {
     const char* notice;
     const char* written;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageSwitch : public Frame, public testing::WithParamInterface<SwitchCase> {};
 

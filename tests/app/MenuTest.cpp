@@ -29,6 +29,7 @@ struct PauseInput {
     const char* afterwards;
     int waitInterval;
 };
+void PrintTo(const PauseInput& c, std::ostream* os) { *os << c.name; }
 
 class SendPauseInput : public Menu, public testing::WithParamInterface<PauseInput> {};
 

@@ -97,6 +97,7 @@ struct CaptionCase {
     int bandMin;
     int bandMax;
 };
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 
 class ModelCaption : public Settings, public testing::WithParamInterface<CaptionCase> {};
 

@@ -135,6 +135,7 @@ struct FirstRunCase {
     const char* locale;
     int language;
 };
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << "FirstRun " << (c.firstRun ? c.firstRun : "missing") << ", " << c.locale; }
 
 class FirstRun : public Startup, public testing::WithParamInterface<FirstRunCase> {};
 
@@ -261,6 +262,7 @@ struct LibraryCase {
     const char* name;
     const char* libPath;  // nullptr: the key is missing
 };
+void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
 
 class LibraryFailure : public Startup, public testing::WithParamInterface<LibraryCase> {};
 

@@ -11,7 +11,9 @@ struct FormatRow {
     const char* expected;
 };
 
-void PrintTo(const FormatRow& row, std::ostream* os) { *os << '"' << row.format << '"'; }
+void PrintTo(const FormatRow& row, std::ostream* os) {
+    *os << '"' << row.format << "\" at " << row.hour << ':' << row.min << ':' << row.sec << '.' << row.msec;
+}
 
 class FormatTimeTable : public testing::TestWithParam<FormatRow> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iomanip>
 
 #include "CustomModel.h"
 
@@ -12,6 +13,7 @@ struct BandCase {
     long double highest;
     TBandCheck check;
 };
+void PrintTo(const BandCase& c, std::ostream* os) { *os << std::setprecision(12) << c.lowest << " to " << c.highest; }
 
 class BandChecks : public testing::TestWithParam<BandCase> {};
 
@@ -34,6 +36,7 @@ struct TestFreqCase {
     long double highest;
     std::array<const char*, 6> q;
 };
+void PrintTo(const TestFreqCase& c, std::ostream* os) { *os << std::setprecision(12) << c.lowest << " to " << c.highest; }
 
 class TestFrequencies : public testing::TestWithParam<TestFreqCase> {};
 

@@ -43,6 +43,7 @@ struct KeyRow {
     bool selected;
     char expected;  // 0: rejected
 };
+void PrintTo(const KeyRow& c, std::ostream* os) { *os << c.name; }
 
 class CodeKey : public CodeText, public testing::WithParamInterface<KeyRow> {};
 
@@ -80,6 +81,7 @@ struct ExitRow {
     const char* expected;
     bool firstEntryChosen;
 };
+void PrintTo(const ExitRow& c, std::ostream* os) { *os << c.name; }
 
 class CodeExit : public CodeText, public testing::WithParamInterface<ExitRow> {};
 

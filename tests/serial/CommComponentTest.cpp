@@ -7,6 +7,10 @@
 
 using Names = std::vector<std::string>;
 
+// Found by argument-dependent lookup, so it stands beside the enumeration, not in the
+// file's own namespace.
+static void PrintTo(_BPS rate, std::ostream* os) { *os << BPSNames[rate]; }
+
 namespace {
 
 TEST(CommDefaults, AComponentNeverConfigured) {

@@ -34,6 +34,7 @@ struct TypedCase {
     std::string typed;
     int level;
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 // The comparison is exact: same length, same bytes, letter case significant, nothing trimmed.
 const TypedCase kTyped[] = {
@@ -134,6 +135,7 @@ struct ItemCase {
     bool narrow;
     bool twice;
 };
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
 
 const ItemCase kItems[] = {
     {0, "FrequencyTune", 0x17, 'f', 200, false, false},      {1, "HPowerLowestFreq", 0x11, 'P', 200, false, false},

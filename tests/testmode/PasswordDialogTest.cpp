@@ -50,6 +50,7 @@ struct LevelCase {
     const char* typed;
     int level;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 const LevelCase kLevels[] = {
     {"LevelOneCode", kLevel1Code, 1}, {"LevelTwoCode", kLevel2Code, 2}, {"Wrong", "tuner2", 0},

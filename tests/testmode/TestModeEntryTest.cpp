@@ -74,6 +74,7 @@ struct RefusalCase {
     int dataRead;
     const char* message;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusalCase kRefusals[] = {
     {"LevelZeroAfterRead", 0, 1, "You have no enough right to do this"},

@@ -121,6 +121,7 @@ struct ExitCase {
     const char* shown;
     bool warned;
 };
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 // The model in force covers 450 to 470 MHz. The range is checked before the text is
 // tidied, so a short entry such as 46 is warned about as it stands.

@@ -17,6 +17,7 @@ struct TitleCase {
     TMsgDlgType type;
     const char* title;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << (c.language ? "Chinese " : "English ") << c.title; }
 
 class StandardTitles : public testing::TestWithParam<TitleCase> {};
 

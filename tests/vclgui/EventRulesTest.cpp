@@ -97,6 +97,7 @@ struct CheckedCase {
     bool set;
     int clicks;
 };
+void PrintTo(const CheckedCase& c, std::ostream* os) { *os << (c.initial ? "checked" : "unchecked") << ", set " << (c.set ? "checked" : "unchecked"); }
 
 class CheckedFromCode : public EventRules, public testing::WithParamInterface<CheckedCase> {};
 

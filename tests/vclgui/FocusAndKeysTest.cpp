@@ -106,6 +106,7 @@ struct PressCase {
     const char* typed;
     const char* expected;
 };
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyPressByReference : public FocusAndKeys, public testing::WithParamInterface<PressCase> {};
 

@@ -136,6 +136,7 @@ struct ErrorCase {
     const char* to;
     const char* message;  // part of the error, after "Sample.dfm(line): "
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class FormFileErrors : public testing::TestWithParam<ErrorCase> {};
 
