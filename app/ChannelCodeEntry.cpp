@@ -40,8 +40,8 @@ void TfrmChannel::CmbEncodeChange(TObject*) { RowCells[ColEncode]->Text = CmbEnc
 void TfrmChannel::CmbDecodeKeyPress(TObject* Sender, char& Key) {
     auto* box = dynamic_cast<TComboBox*>(Sender);
     if (!box) return;
-    frmMain->DecimalChar = frmMain->GetDecimal();
-    Key = channel_code::FilterCodeKey(Key, frmMain->DecimalChar, box->Text, box->SelLength > 0, frmMain->DQTFormat);
+    frmMain->DecimalChar = frmMain->Library.GetDecimal();
+    Key = channel_code::FilterCodeKey(Key, frmMain->DecimalChar, box->Text, box->SelLength > 0, frmMain->Library.DQTFormat);
 }
 
 void TfrmChannel::CmbDecodeExit(TObject* Sender) {
@@ -52,7 +52,7 @@ void TfrmChannel::CmbDecodeExit(TObject* Sender) {
         return;
     }
     const channel_code::TCodeText code =
-        channel_code::NormalizeCode(box->Text, SelectedEntryIndex(box) < 0, FirstEntry(box), frmMain->CodecLink.Library());
+        channel_code::NormalizeCode(box->Text, SelectedEntryIndex(box) < 0, FirstEntry(box), frmMain->Library);
     if (code.firstEntry) box->ItemIndex = 0;
     box->Text = code.text;
     if (box->Tag == kEncodeBoxTag) {

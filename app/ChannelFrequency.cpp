@@ -47,7 +47,7 @@ void TfrmChannel::WarnWhenOutOfBand(long double frequency) {
 void TfrmChannel::TidyFrequency(TEdit* edit) {
     mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     TEditText text(*edit);
-    codec::NormalizeFreq(text, frmMain->CodecLink.Library(), frmMain->DecimalChar);
+    codec::NormalizeFreq(text, frmMain->Library, frmMain->DecimalChar);
     edit->Text = FillFreqText(edit->Text);
 }
 
@@ -79,7 +79,7 @@ void TfrmChannel::Edit1Exit(TObject*) {
         return;
     }
     EnableChannelControls(true);
-    const long double frequency = frmMain->S2Double(Edit1->Text);
+    const long double frequency = frmMain->Library.S2Double(Edit1->Text);
     if (frequency == 0) {
         ClearChannel();
         cbxOpenChnl->Checked = false;  // its handler closes the channel
@@ -137,7 +137,7 @@ void TfrmChannel::Edit2Exit(TObject*) {
         return;
     }
     if (FreqEdited == 0) return;
-    const long double frequency = frmMain->S2Double(Edit2->Text);
+    const long double frequency = frmMain->Library.S2Double(Edit2->Text);
     if (frequency == 0) {
         Edit2->Text = "";
         cbxOpenTX->Checked = false;

@@ -118,12 +118,12 @@ void TfrmCustomModel::edtMinFreqExit(TObject* Sender) {
     auto* edit = dynamic_cast<TEdit*>(Sender);
     if (!edit) return;
     if (edit->GetText().IsEmpty()) edit->Text = "100.00000";
-    if (frmMain->S2Double(edit->Text) == 0) {
+    if (frmMain->Library.S2Double(edit->Text) == 0) {
         edit->Text = "";
         return;
     }
     TEditText text(*edit);
-    codec::NormalizeFreq(text, frmMain->CodecLink.Library(), frmMain->DecimalChar);
+    codec::NormalizeFreq(text, frmMain->Library, frmMain->DecimalChar);
     AnsiString frequency = edit->Text;
     if (frequency.Length() >= kFrequencyLength) return;
     if (frequency.Length() == kWholeMHzLength) {
@@ -153,8 +153,8 @@ void TfrmCustomModel::btnOkClick(TObject*) {
             return;
         }
     }
-    const long double lowest = frmMain->S2Double(edtMinFreq->Text);
-    const long double highest = frmMain->S2Double(edtMaxFreq->Text);
+    const long double lowest = frmMain->Library.S2Double(edtMinFreq->Text);
+    const long double highest = frmMain->Library.S2Double(edtMaxFreq->Text);
     switch (CheckCustomBand(lowest, highest)) {
         case TBandCheck::HighestNotAboveLowest:
             MessageDlg(frmMain->PickText("Highest frequency must be larger than lowest frequency!",

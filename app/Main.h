@@ -153,12 +153,9 @@ public:
 
     // libOstrel.so: bound once at start-up, freed at closing.
     HMODULE LibraryHandle = nullptr;
-    DQTFormatFn DQTFormat = nullptr;
-    TakeLineFromBufFn TakeLineFromBuf = nullptr;
-    R_WIniFileFn R_WIniFile = nullptr;
-    CharRangeFn CharRange = nullptr;
-    GetDecimalFn GetDecimal = nullptr;
-    S2DoubleFn S2Double = nullptr;
+    // DQTFormat, TakeLineFromBuf, R_WIniFile, CharRange, GetDecimal, S2Double, in the order
+    // they are bound; the codecs call these same ones.
+    codec::TOstrelEntries Library;
     TMainCodecLink CodecLink{*this};  // the grid, panel and frame as the codecs see them
 
     explicit TfrmMain(TComponent* Owner);

@@ -105,8 +105,7 @@ TfrmMain::TAnswer TfrmMain::JudgeAnswer(const unsigned char* frame, int length, 
     if (ExpectReply != 0) {
         if (IsBlockRead(frame, length)) {
             const int address = (frame[1] << 8) | frame[2];
-            return codec::TakeBlockAnswer(Memory, CodecLink.Library(), address, start, resentAt) ? TAnswer::Came
-                                                                                                : TAnswer::Missing;
+            return codec::TakeBlockAnswer(Memory, Library, address, start, resentAt) ? TAnswer::Came : TAnswer::Missing;
         }
         if (Memory.ReplyCount - start < ExpectedReplyLength) return TAnswer::Missing;
     }
@@ -318,7 +317,7 @@ int TfrmMain::WriteAllBlocks() {
         ProgressBar1->Position = block + 1;
         const int address = block * kBlockLength;
         SetBlockFrame(kWriteLetter, address);
-        if (!codec::LookupRecord(Memory, CodecLink.Library(), Memory.MemoryImage, Memory.ImageLength, address)) {
+        if (!codec::LookupRecord(Memory, Library, Memory.MemoryImage, Memory.ImageLength, address)) {
             std::memset(Memory.FrameBuffer + Memory.HeaderLength, 0xFF, kBlockLength);
         }
         ExpectReply = 1;

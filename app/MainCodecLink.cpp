@@ -6,7 +6,9 @@
 #include "Modul.h"
 
 TMainCodecLink::TMainCodecLink(TfrmMain& form)
-    : form_(form), codec_(codec::TCodecContext{form.Memory, library_, *this, *this, *this}) {}
+    : form_(form), codec_(codec::TCodecContext{form.Memory, form.Library, *this, *this, *this}) {}
+
+const codec::TOstrelEntries& TMainCodecLink::Library() const { return form_.Library; }
 
 // ---- the channel grid ----
 

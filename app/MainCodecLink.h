@@ -12,12 +12,10 @@ public:
     TMainCodecLink(const TMainCodecLink&) = delete;
     TMainCodecLink& operator=(const TMainCodecLink&) = delete;
 
-    // The codecs and the library's entry points they call: empty until the main window
-    // has loaded the library and bound them here (at start-up, after the window and this
-    // link are made).
+    // The codecs, and the library's entry points they call: the main window's own, empty
+    // until it has loaded the library at start-up (after the window and this link are made).
     codec::TRadioCodec& Codec() { return codec_; }
-    const codec::TOstrelEntries& Library() const { return library_; }
-    void BindLibrary(const codec::TOstrelEntries& entries) { library_ = entries; }
+    const codec::TOstrelEntries& Library() const;
 
     // codec::IChannelGrid
     AnsiString CellText(int row, int column) const override;
@@ -49,6 +47,5 @@ public:
 
 private:
     TfrmMain& form_;
-    codec::TOstrelEntries library_;
     codec::TRadioCodec codec_;
 };

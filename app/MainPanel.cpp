@@ -24,9 +24,9 @@ void DeleteItem(TComboBox* combo, int index) {
 }  // namespace
 
 void TfrmMain::WriteCurrentSetting(const AnsiString& key, const AnsiString& value) {
-    if (!R_WIniFile) return;  // the library is not bound yet
+    if (!Library.R_WIniFile) return;  // the library is not bound yet
     std::string buffer = value.str();
-    R_WIniFile(kCurrentSet, "default", key.c_str(), buffer.data(), 1, static_cast<int>(buffer.size()) + 1);
+    Library.R_WIniFile(kCurrentSet, "default", key.c_str(), buffer.data(), 1, static_cast<int>(buffer.size()) + 1);
 }
 
 // The selected index (-1 when none) plus offset, as decimal text.

@@ -53,7 +53,7 @@ void TfrmMain::EndStartUp(const AnsiString& message) {
 
 // The start-up configuration once the library is bound, in its order.
 void TfrmMain::ApplyConfiguration(TIniFile& config) {
-    DecimalChar = GetDecimal();
+    DecimalChar = Library.GetDecimal();
     ReadLanguage(config);
     TMainMenu* menu = Language == 0 ? DataModule1->eMainMenu : DataModule1->cMainMenu;
     Menu = menu;
@@ -76,30 +76,23 @@ void TfrmMain::ApplyConfiguration(TIniFile& config) {
     StatusBar1->Panels->Items[3]->Text = PickText("File Name:", "文件名：") + CurrentFileName;
 }
 
-// Loads libOstrel.so and binds the six entry points the program calls, for the windows
-// and, once, for the codecs. A library that lacks one of them is as useless as none: it is
-// freed again.
+// Loads libOstrel.so and binds the six entry points the program calls; the codecs call the
+// same ones. A library that lacks one of them is as useless as none: it is freed again.
 bool TfrmMain::LoadUtilityLibrary(const AnsiString& libPath) {
     LibraryHandle = libPath.IsEmpty() ? nullptr : LoadLibraryA(libPath.c_str());
     if (!LibraryHandle) return false;
-    DQTFormat = reinterpret_cast<DQTFormatFn>(GetProcAddress(LibraryHandle, "DQTFormat"));
-    TakeLineFromBuf = reinterpret_cast<TakeLineFromBufFn>(GetProcAddress(LibraryHandle, "TakeLineFromBuf"));
-    R_WIniFile = reinterpret_cast<R_WIniFileFn>(GetProcAddress(LibraryHandle, "R_WIniFile"));
-    CharRange = reinterpret_cast<CharRangeFn>(GetProcAddress(LibraryHandle, "CharRange"));
-    GetDecimal = reinterpret_cast<GetDecimalFn>(GetProcAddress(LibraryHandle, "GetDecimal"));
-    S2Double = reinterpret_cast<S2DoubleFn>(GetProcAddress(LibraryHandle, "S2Double"));
-    if (DQTFormat && TakeLineFromBuf && R_WIniFile && CharRange && GetDecimal && S2Double) {
-        CodecLink.BindLibrary({DQTFormat, TakeLineFromBuf, R_WIniFile, CharRange, GetDecimal, S2Double});
+    Library.DQTFormat = reinterpret_cast<DQTFormatFn>(GetProcAddress(LibraryHandle, "DQTFormat"));
+    Library.TakeLineFromBuf = reinterpret_cast<TakeLineFromBufFn>(GetProcAddress(LibraryHandle, "TakeLineFromBuf"));
+    Library.R_WIniFile = reinterpret_cast<R_WIniFileFn>(GetProcAddress(LibraryHandle, "R_WIniFile"));
+    Library.CharRange = reinterpret_cast<CharRangeFn>(GetProcAddress(LibraryHandle, "CharRange"));
+    Library.GetDecimal = reinterpret_cast<GetDecimalFn>(GetProcAddress(LibraryHandle, "GetDecimal"));
+    Library.S2Double = reinterpret_cast<S2DoubleFn>(GetProcAddress(LibraryHandle, "S2Double"));
+    if (Library.DQTFormat && Library.TakeLineFromBuf && Library.R_WIniFile && Library.CharRange &&
+        Library.GetDecimal && Library.S2Double)
         return true;
-    }
     FreeLibrary(LibraryHandle);
     LibraryHandle = nullptr;
-    DQTFormat = nullptr;
-    TakeLineFromBuf = nullptr;
-    R_WIniFile = nullptr;
-    CharRange = nullptr;
-    GetDecimal = nullptr;
-    S2Double = nullptr;
+    Library = {};
     return false;
 }
 

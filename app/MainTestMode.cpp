@@ -283,7 +283,7 @@ void TfrmMain::WriteTuningData() {
     const Missing missing[] = {{"not found 03F0", "未找到03F0数据块"}, {"not found 03F8", "未找到03F8数据块"}};
     unsigned char records[2][kRecordLength];
     for (int i = 0; i < 2; ++i) {
-        if (!codec::LookupRecord(Memory, CodecLink.Library(), Memory.MemoryImage, Memory.ImageLength, kTuningRecords[i])) {
+        if (!codec::LookupRecord(Memory, Library, Memory.MemoryImage, Memory.ImageLength, kTuningRecords[i])) {
             SetStatusText(0, PickText(missing[i].english, missing[i].chinese));
             return;
         }

@@ -77,7 +77,7 @@ void TDataModule1::Timer1Timer(TObject*) { frmStart->Close(); }
 void TDataModule1::TimeIntervalT1Click(TObject*) {
     constexpr int kValueSize = 5;  // four characters and the terminating zero
     char stored[kValueSize] = {};
-    frmMain->R_WIniFile("Resource\\Config.ini", "default", "nWaitMscnd", stored, 0, kValueSize);
+    frmMain->Library.R_WIniFile("Resource\\Config.ini", "default", "nWaitMscnd", stored, 0, kValueSize);
     AnsiString text = stored;
     const bool english = frmMain->Language == 0;
     InputQuery(english ? "Time Interval Setup(Range: 30-65)  " : "时间间隔设置(范围：30-65)  ",
@@ -89,7 +89,7 @@ void TDataModule1::TimeIntervalT1Click(TObject*) {
         return;
     }
     std::string typed = text.str();  // written as typed, leading zeros and all
-    frmMain->R_WIniFile("Resource\\Config.ini", "default", "nWaitMscnd", typed.data(), 1,
+    frmMain->Library.R_WIniFile("Resource\\Config.ini", "default", "nWaitMscnd", typed.data(), 1,
                         static_cast<int>(typed.size()) + 1);
     frmMain->WaitInterval = pause;
 }

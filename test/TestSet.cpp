@@ -113,7 +113,7 @@ void TfrmTestSet::FormKeyPress(TObject*, char& Key) {
 void TfrmTestSet::btnWriteClick(TObject*) { frmMain->WriteTestCommand(); }
 
 void TfrmTestSet::Edit1KeyPress(TObject* Sender, char& Key) {
-    frmMain->DecimalChar = frmMain->GetDecimal();
+    frmMain->DecimalChar = frmMain->Library.GetDecimal();
     if (testmode::IsDigitOrBackspace(Key)) return;
     auto* edit = dynamic_cast<TEdit*>(Sender);
     if (Key == frmMain->DecimalChar && edit && edit->Text().Length() == 3) {
@@ -152,12 +152,12 @@ void TfrmTestSet::TransmitEditExit(TObject* Sender) {
 void TfrmTestSet::FinishFrequency(TEdit* edit) {
     // A text that is no number (only pasting gets one past the key filter) raises the
     // library's conversion error here; the edit keeps it.
-    const long double mhz = frmMain->S2Double(edit->Text);
+    const long double mhz = frmMain->Library.S2Double(edit->Text);
     if (EditChanged == 1 && (mhz < frmMain->BandMin || mhz > frmMain->BandMax)) {
         frmMain->ShowMsg("Out of range!", "超出范围！");
     }
     TEditText text(*edit);
-    codec::NormalizeFreq(text, frmMain->CodecLink.Library(), frmMain->DecimalChar);
+    codec::NormalizeFreq(text, frmMain->Library, frmMain->DecimalChar);
     const int length = edit->Text().Length();
     if (length > 0 && length < kFrequencyTextLength) {
         edit->Text = edit->Text() + (length == 3 ? AnsiString(".00000")

@@ -204,7 +204,7 @@ TEST_F(TestFrequencyTable, CancelLeavesTheSettingsUntouched) {
 
 TEST_F(TestFrequencyTable, KeyFilterTakesDigitsAndOnePointAfterThree) {
     Show([&](TfrmTestSet& t) {
-        const char separator = frmMain->GetDecimal();
+        const char separator = frmMain->Library.GetDecimal();
         TEdit* edit = t.ReceiveEdits[0];
         struct {
             const char* text;
