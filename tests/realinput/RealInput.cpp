@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -116,12 +117,17 @@ void RealClick(QWidget* widget) { RealClickAt(widget, widget->width() / 2, widge
 
 void RealClick(TControl* control) { RealClick(control->Widget()); }
 
+QImage ScreenImage(QWidget* widget) {
+    Pump();
+    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+QImage ScreenImage(TControl* control) { return ScreenImage(control->Widget()); }
+
 void Screenshot(QWidget* window, const std::string& path) {
     window = window->window();
-    Pump();
-    const QRect area = window->frameGeometry();
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    if (!shot.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
+    if (!ScreenImage(window).save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
 }
 
 void Screenshot(TCustomForm* form, const std::string& path) { Screenshot(form->Widget(), path); }

@@ -17,6 +17,7 @@
 
 class TControl;
 class TCustomForm;
+class QImage;
 class QWidget;
 
 // Shows the form's window if needed, waits until it is mapped and gives it the keyboard
@@ -37,7 +38,11 @@ void RealClickAt(QWidget* widget, int x, int y);
 // Lets events that are still posted run for a while.
 void Pump(std::chrono::milliseconds time = std::chrono::milliseconds(30));
 
-// The screen area of the form's window as the X server shows it (what overlaps it too), as PNG.
+// The screen area of a control as the X server shows it (what overlaps it too).
+QImage ScreenImage(TControl* control);
+QImage ScreenImage(QWidget* widget);
+
+// The screen area of the form's window as the X server shows it, as PNG.
 void Screenshot(TCustomForm* form, const std::string& path);
 void Screenshot(QWidget* window, const std::string& path);
 

@@ -221,9 +221,9 @@ void TControl::ApplyFont() {
     w->setFont(vclqt::ToQFont(*font_));
     QPalette palette = w->palette();
     const QColor text = vclqt::ToQColor(font_->GetColor());
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        vclqt::SetControlColor(palette, role, text);
+    }
     w->setPalette(palette);
 }
 

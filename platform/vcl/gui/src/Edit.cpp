@@ -46,7 +46,7 @@ TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
     SetWidget(edit);
     ApplyFocusPolicy();
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, vclqt::ToQColor(color_));
+    vclqt::SetControlColor(palette, QPalette::Base, vclqt::ToQColor(color_));
     edit->setPalette(palette);
 }
 
@@ -142,6 +142,6 @@ void TCustomEdit::ApplyColor() {
     QWidget* w = Widget();
     if (!w) return;
     QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, vclqt::ToQColor(color_));
+    vclqt::SetControlColor(palette, QPalette::Base, vclqt::ToQColor(color_));
     w->setPalette(palette);
 }

@@ -15,6 +15,18 @@ QColor ToQColor(TColor color) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+void SetControlColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    QColor disabled = color;
+    if (role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText) {
+        disabled = ToQColor(clGrayText);
+    } else if (role == QPalette::Base) {
+        disabled = ToQColor(clBtnFace);
+    }
+    palette.setColor(QPalette::Disabled, role, disabled);
+}
+
 QFont ToQFont(const TFont& font) {
     QFont f(ToQ(font.GetName()));
     const int height = font.GetHeight();

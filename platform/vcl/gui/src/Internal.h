@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,9 @@ namespace vclqt {
 inline QString ToQ(const AnsiString& s) { return QString::fromUtf8(s.c_str(), s.Length()); }
 inline AnsiString FromQ(const QString& s) { return AnsiString(s.toUtf8().toStdString()); }
 QColor ToQColor(TColor color);
+// A control's own colour for a palette role, while it is enabled; disabled, it shows the
+// class library's disabled look instead: grey text on a button-face field.
+void SetControlColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
 QFont ToQFont(const TFont& font);
 // The class library's '&' accelerators shown as plain text ("&&" -> "&").
 QString PlainCaption(const AnsiString& caption);
