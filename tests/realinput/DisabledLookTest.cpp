@@ -25,13 +25,7 @@ QRgb Field(const QImage& image) { return image.pixel(image.width() / 2, image.he
 
 constexpr int kGreyer = 60;  // how much lighter disabled ink is at the least
 
-struct DisabledControl {
-    const char* name;
-    std::function<TWinControl*(TfrmChannel&)> control;
-};
-void PrintTo(const DisabledControl& row, std::ostream* os) { *os << row.name; }
-
-class DisabledLook : public RealEditorTest, public testing::WithParamInterface<DisabledControl> {};
+using DisabledLook = RealEditorControlTest;
 
 TEST_P(DisabledLook, TextAndMarksTurnGrey) {
     FillRow(1);
@@ -46,11 +40,11 @@ TEST_P(DisabledLook, TextAndMarksTurnGrey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, DisabledLook,
-    testing::Values(DisabledControl{"EditWithText", [](TfrmChannel& e) -> TWinControl* { return e.Edit1; }},
-                    DisabledControl{"CheckedCheckBox", [](TfrmChannel& e) -> TWinControl* { return e.cboxWN; }},
-                    DisabledControl{"ButtonWithGlyph", [](TfrmChannel& e) -> TWinControl* { return e.BitBtn2; }},
-                    DisabledControl{"ComboBoxWithText", [](TfrmChannel& e) -> TWinControl* { return e.CmbDecode; }}),
-    [](const testing::TestParamInfo<DisabledControl>& info) { return std::string(info.param.name); });
+    testing::Values(TEditorControl{"EditWithText", [](TfrmChannel& e) -> TWinControl* { return e.Edit1; }},
+                    TEditorControl{"CheckedCheckBox", [](TfrmChannel& e) -> TWinControl* { return e.cboxWN; }},
+                    TEditorControl{"ButtonWithGlyph", [](TfrmChannel& e) -> TWinControl* { return e.BitBtn2; }},
+                    TEditorControl{"ComboBoxWithText", [](TfrmChannel& e) -> TWinControl* { return e.CmbDecode; }}),
+    ControlCaseName);
 
 // On a row without a channel the editor disables what belongs to a channel.
 TEST_F(RealEditorTest, AnEmptyRowsControlsLookDisabledAndIgnoreClicks) {

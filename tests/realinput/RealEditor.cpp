@@ -35,3 +35,7 @@ void RealEditorTest::ClickAndClear(TControl* control) {
     RealClick(control);
     RealKey("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
 }
+
+void PrintTo(const TEditorControl& row, std::ostream* os) { *os << row.name; }
+
+std::string ControlCaseName(const testing::TestParamInfo<TEditorControl>& info) { return info.param.name; }

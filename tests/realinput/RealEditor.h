@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "AppSession.h"
 #include "Channel.h"
@@ -30,3 +32,13 @@ protected:
 
     TAppSession app;
 };
+
+// One control of the editor, for a table of cases over controls.
+struct TEditorControl {
+    const char* name;
+    std::function<TWinControl*(TfrmChannel&)> control;
+};
+void PrintTo(const TEditorControl& row, std::ostream* os);
+std::string ControlCaseName(const testing::TestParamInfo<TEditorControl>& info);
+
+class RealEditorControlTest : public RealEditorTest, public testing::WithParamInterface<TEditorControl> {};

@@ -84,15 +84,20 @@ void RealActivate(QWidget* window) {
     window = window->window();
     if (!window->isVisible()) window->show();
     if (!QTest::qWaitForWindowExposed(window, 5000)) throw std::runtime_error("window not shown");
-    window->raise();
-    window->activateWindow();
-    if (!WaitFor([&] { return QApplication::activeWindow() == window; }, 1000ms)) {
+    const auto active = [window] { return QApplication::activeWindow() == window; };
+    // A window Qt activates itself on showing is left to it: asking again while that is on
+    // its way loses the focus of its control.
+    if (!WaitFor(active, 300ms)) {
+        window->raise();
+        window->activateWindow();
+    }
+    if (!WaitFor(active, 1000ms)) {
         // No window manager answered: the focus is set on the server.
         Xdotool({"windowfocus", "--sync", std::to_string(window->winId())});
-        if (!WaitFor([&] { return QApplication::activeWindow() == window; }, 3000ms)) {
-            throw std::runtime_error("window does not take the focus");
-        }
+        if (!WaitFor(active, 3000ms)) throw std::runtime_error("window does not take the focus");
     }
+    // The control the window keeps the focus for takes it back a moment later (if at all).
+    WaitFor([window] { return !window->focusWidget() || QApplication::focusWidget() == window->focusWidget(); }, 300ms);
     Pump();
 }
 
@@ -106,6 +111,17 @@ void RealType(const std::string& text) {
 void RealKey(const std::string& keys) {
     SendKey(keys);
     Pump();
+}
+
+bool HasFocus(TWinControl* control) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* widget = control->Widget();
+    return control->Focused() && focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+void RealTabTo(TWinControl* control, const std::string& key, int most) {
+    for (int i = 0; i < most && !HasFocus(control); ++i) RealKey(key);
+    if (!HasFocus(control)) throw std::runtime_error(key + " does not reach the control");
 }
 
 void RealClickAt(QWidget* widget, int x, int y) {

@@ -17,6 +17,7 @@
 
 class TControl;
 class TCustomForm;
+class TWinControl;
 class QImage;
 class QWidget;
 
@@ -30,6 +31,11 @@ void RealType(const std::string& text);
 // Keys or chords by their X key names, apart by blanks: "Tab", "Return", "Escape", "space",
 // "End BackSpace", "ctrl+a", "alt+r".
 void RealKey(const std::string& keys);
+// The control has the focus for the class library and for the window system alike.
+bool HasFocus(TWinControl* control);
+// Presses the key (Tab, or "shift+Tab" backwards) until the control has the focus, at most
+// the given number of times.
+void RealTabTo(TWinControl* control, const std::string& key = "Tab", int most = 40);
 // A left click at the centre of the control, or at a point of a widget.
 void RealClick(TControl* control);
 void RealClick(QWidget* widget);

@@ -63,6 +63,7 @@ void TApplication::Initialize() {
     for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun", "黑体", "SimHei"}) {
         QFont::insertSubstitutions(QString::fromUtf8(name), chinese);
     }
+    vclqt::InstallStyle();
     vclqt::InstallDispatcher();
 #if __has_include("win32/Input.h")
     // mouse_event: the system only ever ends a pending press of the left button.

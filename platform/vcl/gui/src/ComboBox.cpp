@@ -124,7 +124,11 @@ void TComboBox::SetStyle(const TComboBoxStyle& v) {
     if (box->isEditable() == editable) return;
     QSignalBlocker block(box);
     const int index = box->currentIndex();
+    QLineEdit* dropped = editable ? nullptr : box->lineEdit();
     box->setEditable(editable);
+    // Qt deletes the edit part on a later turn of the event loop, and its end would take
+    // the focus from the box if the box has it by then.
+    delete dropped;
     box->setCurrentIndex(index);
     if (editable) {
         box->lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);

@@ -42,6 +42,8 @@ TControl* ControlOf(const QObject* object);
 // Application->HandleException, never into Qt.
 void Guarded(const std::function<void()>& code);
 
+// Puts the class library's look over the toolkit's style (focus, password echo) once.
+void InstallStyle();
 // Installs the input dispatcher (keys, mouse, focus) on the Qt application once.
 void InstallDispatcher();
 // Ends a press of the left button that is still down (synthesised input of the platform
