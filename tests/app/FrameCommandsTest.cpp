@@ -5,10 +5,13 @@
 #include "AppFixture.h"
 #include "Main.h"
 #include "Modul.h"
+#include "RowNames.h"
 #include "StarterProbe.h"
 #include "vcl/gui/Menus.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 class Frame : public AppFixture {
 protected:
@@ -239,7 +242,6 @@ struct SwitchCase {
     const char* notice;
     const char* written;
 };
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageSwitch : public Frame, public testing::WithParamInterface<SwitchCase> {};
 

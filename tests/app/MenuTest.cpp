@@ -3,9 +3,12 @@
 #include "AppFixture.h"
 #include "Main.h"
 #include "Modul.h"
+#include "RowNames.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 class Menu : public AppFixture {
 protected:
@@ -29,7 +32,6 @@ struct PauseInput {
     const char* afterwards;
     int waitInterval;
 };
-void PrintTo(const PauseInput& c, std::ostream* os) { *os << c.name; }
 
 class SendPauseInput : public Menu, public testing::WithParamInterface<PauseInput> {};
 

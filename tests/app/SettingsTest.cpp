@@ -5,9 +5,12 @@
 #include "AppFixture.h"
 #include "Main.h"
 #include "Modul.h"
+#include "RowNames.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 class Settings : public AppFixture {
 protected:
@@ -97,7 +100,6 @@ struct CaptionCase {
     int bandMin;
     int bandMax;
 };
-void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 
 class ModelCaption : public Settings, public testing::WithParamInterface<CaptionCase> {};
 

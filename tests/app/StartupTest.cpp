@@ -10,12 +10,15 @@
 #include "Permissions.h"
 #include "Main.h"
 #include "Modul.h"
+#include "RowNames.h"
 #include "Start.h"
 #include "serial/TComm.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/gui/Menus.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 class Startup : public AppFixture {
 protected:
@@ -262,7 +265,6 @@ struct LibraryCase {
     const char* name;
     const char* libPath;  // nullptr: the key is missing
 };
-void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
 
 class LibraryFailure : public Startup, public testing::WithParamInterface<LibraryCase> {};
 

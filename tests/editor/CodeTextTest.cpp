@@ -5,9 +5,12 @@
 #include <string>
 
 #include "ChannelCodeText.h"
+#include "RowNames.h"
 #include "win32/Module.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 using channel_code::FilterCodeKey;
 using channel_code::NormalizeCode;
@@ -43,7 +46,6 @@ struct KeyRow {
     bool selected;
     char expected;  // 0: rejected
 };
-void PrintTo(const KeyRow& c, std::ostream* os) { *os << c.name; }
 
 class CodeKey : public CodeText, public testing::WithParamInterface<KeyRow> {};
 
@@ -81,7 +83,6 @@ struct ExitRow {
     const char* expected;
     bool firstEntryChosen;
 };
-void PrintTo(const ExitRow& c, std::ostream* os) { *os << c.name; }
 
 class CodeExit : public CodeText, public testing::WithParamInterface<ExitRow> {};
 

@@ -7,9 +7,12 @@
 
 #include "EditorSession.h"
 #include "Main.h"
+#include "RowNames.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 class EditorForm : public EditorTest {};
 
@@ -60,7 +63,6 @@ struct CaptionRow {
     std::vector<std::string> captions;  // form, Label1..4, CheckBox1..4, lblChannel, Close, Clear, the four boxes
     const char* firstCode;
 };
-void PrintTo(const CaptionRow& c, std::ostream* os) { *os << c.name; }
 
 class EditorCaptions : public EditorTest, public testing::WithParamInterface<CaptionRow> {};
 

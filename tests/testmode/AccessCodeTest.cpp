@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "RowNames.h"
 #include "TestModeKit.h"
 #include "test/AccessCodes.h"
 #include "test/TestFrames.h"
@@ -13,6 +14,8 @@
 #include "vcl/core/IniFiles.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 using testmode::AccessCodeSetting;
 using testmode::AccessLevelFor;
@@ -34,7 +37,6 @@ struct TypedCase {
     std::string typed;
     int level;
 };
-void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 // The comparison is exact: same length, same bytes, letter case significant, nothing trimmed.
 const TypedCase kTyped[] = {
@@ -135,7 +137,6 @@ struct ItemCase {
     bool narrow;
     bool twice;
 };
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
 
 const ItemCase kItems[] = {
     {0, "FrequencyTune", 0x17, 'f', 200, false, false},      {1, "HPowerLowestFreq", 0x11, 'P', 200, false, false},

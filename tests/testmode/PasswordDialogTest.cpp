@@ -5,10 +5,13 @@
 #include <QTest>
 
 #include "Main.h"
+#include "RowNames.h"
 #include "TestModeKit.h"
 #include "test/Password.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 enum class Finish { OkButton, EnterKey, ExitButton, EscKey };
 
@@ -50,7 +53,6 @@ struct LevelCase {
     const char* typed;
     int level;
 };
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 const LevelCase kLevels[] = {
     {"LevelOneCode", kLevel1Code, 1}, {"LevelTwoCode", kLevel2Code, 2}, {"Wrong", "tuner2", 0},

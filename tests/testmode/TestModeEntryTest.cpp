@@ -5,11 +5,14 @@
 #include <filesystem>
 
 #include "Main.h"
+#include "RowNames.h"
 #include "TestModeKit.h"
 #include "serial/TComm.h"
 #include "test/TestMain.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 // What the test mode reads on entry.
 std::vector<int> EntryBlocks() {
@@ -74,7 +77,6 @@ struct RefusalCase {
     int dataRead;
     const char* message;
 };
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusalCase kRefusals[] = {
     {"LevelZeroAfterRead", 0, 1, "You have no enough right to do this"},

@@ -10,11 +10,14 @@
 
 #include "Main.h"
 #include "Modul.h"
+#include "RowNames.h"
 #include "TestModeKit.h"
 #include "test/TestSet.h"
 #include "test/Writetest.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 std::string Key(const char* prefix, int channel) { return prefix + std::to_string(channel); }
 
@@ -121,7 +124,6 @@ struct ExitCase {
     const char* shown;
     bool warned;
 };
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 // The model in force covers 450 to 470 MHz. The range is checked before the text is
 // tidied, so a short entry such as 46 is warned about as it stands.

@@ -3,9 +3,12 @@
 // their failures, the keys of state 2, and the main window's tuning commands.
 #include <QTest>
 
+#include "RowNames.h"
 #include "VisitFixture.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 TFrameIn ChannelFrame(int channel) { return Frame("CHANNEL", {'C', channel}); }
 TFrameIn Key(int key, int action) { return Frame("KEY", {'K', key, action}); }
@@ -80,7 +83,6 @@ struct OpenCase {
     char letter;
     int narrow;
 };
-void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 const OpenCase kOpens[] = {
     {"SquelchOpenPressesItsKeyTwice", 9, {Key(0x12, 1), Key(0x12, 2), Key(0x12, 1), Key(0x12, 2)}, 'm', 0},
@@ -123,7 +125,6 @@ struct StepCase {
     int fine;
     bool sent;
 };
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 const StepCase kSteps[] = {
     {"UpFrom247", 247, true, "248", 241, 0, true},   {"DownFrom8", 8, false, "7", 0, 7, true},
@@ -241,7 +242,6 @@ struct FrequencyCase {
     int item;
     const char* shown;
 };
-void PrintTo(const FrequencyCase& c, std::ostream* os) { *os << c.name; }
 
 // Model 5 (450 to 470 MHz, model code F4): the middle comes from the table's entry 4.
 const FrequencyCase kFrequencies[] = {

@@ -6,9 +6,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "RowNames.h"
 #include "TestSupport.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 class FocusAndKeys : public testing::Test {
 protected:
@@ -106,7 +109,6 @@ struct PressCase {
     const char* typed;
     const char* expected;
 };
-void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyPressByReference : public FocusAndKeys, public testing::WithParamInterface<PressCase> {};
 

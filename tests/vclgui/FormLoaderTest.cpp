@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "RowNames.h"
 #include "TestSupport.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 std::string ReadFixture(const char* name) {
     std::ifstream in(std::string(VCLGUI_FIXTURES) + "/" + name);
@@ -136,7 +139,6 @@ struct ErrorCase {
     const char* to;
     const char* message;  // part of the error, after "Sample.dfm(line): "
 };
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class FormFileErrors : public testing::TestWithParam<ErrorCase> {};
 
