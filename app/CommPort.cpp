@@ -63,4 +63,4 @@ void TfrmCommPort::BitBtn1Click(TObject*) {
 
 void TfrmCommPort::BitBtn2Click(TObject*) { Close(); }
 
-void TfrmMain::ShowCommPortDialog() { RunSettingDialog(frmCommPort); }
+void TfrmMain::ShowCommPortDialog() { RunDialog(frmCommPort); }

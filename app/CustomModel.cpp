@@ -186,4 +186,4 @@ void TfrmCustomModel::btnOkClick(TObject*) {
 
 void TfrmCustomModel::btnExitClick(TObject*) { Close(); }
 
-void TfrmMain::ShowCustomModelDialog() { RunSettingDialog(frmCustomModel); }
+void TfrmMain::ShowCustomModelDialog() { RunDialog(frmCustomModel); }

@@ -50,4 +50,4 @@ void TfrmKeyAssig::BitBtn1Click(TObject*) {
 
 void TfrmKeyAssig::BitBtn2Click(TObject*) { Close(); }
 
-void TfrmMain::ShowKeyAssigDialog() { RunSettingDialog(frmKeyAssig); }
+void TfrmMain::ShowKeyAssigDialog() { RunDialog(frmKeyAssig); }

@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "Main.h"
+#include "ModalDialog.h"
 #include "Modul.h"
 #include "serial/TComm.h"
 #include "vcl/core/Files.h"
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr WORD kKeyQ = 81;
-
-// Shows a dialog modally and destroys it afterwards; its global is valid only meanwhile.
-template <class Dialog>
-void RunDialog(Dialog*& global) {
-    Application->CreateForm(global);
-    global->ShowModal();
-    delete global;
-    global = nullptr;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "ModalDialog.h"
 #include "codec/RecordLookup.h"
 #include "serial/TComm.h"
 #include "test/Password.h"
@@ -249,10 +250,7 @@ void TfrmMain::ShowPasswordDialog() {
 }
 
 void TfrmMain::ShowTestSetDialog() {
-    Application->CreateForm(frmTestSet);
-    std::unique_ptr<TfrmTestSet> dialog(frmTestSet);
-    frmTestSet->ShowModal();
-    frmTestSet = nullptr;
+    RunDialog(frmTestSet);
 }
 
 void TfrmMain::tbtnWriteTestClick(TObject*) {
@@ -260,10 +258,7 @@ void TfrmMain::tbtnWriteTestClick(TObject*) {
         ShowMsg("Please read data from Radio first!", "请先从对讲机读数据！");
         return;
     }
-    Application->CreateForm(frmWriteTest);
-    std::unique_ptr<TfrmWriteTest> dialog(frmWriteTest);
-    frmWriteTest->ShowModal();
-    frmWriteTest = nullptr;
+    RunDialog(frmWriteTest);
 }
 
 void TfrmMain::WriteTestCommand() {

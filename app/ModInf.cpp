@@ -64,4 +64,4 @@ void TfrmModelType::BitBtn1Click(TObject*) {
 
 void TfrmModelType::BitBtn2Click(TObject*) { Close(); }
 
-void TfrmMain::ShowModelInfoDialog() { RunSettingDialog(ModelInfo); }
+void TfrmMain::ShowModelInfoDialog() { RunDialog(ModelInfo); }

@@ -132,4 +132,4 @@ void TfrmOptFeature::BitBtn1Click(TObject*) {
 
 void TfrmOptFeature::BitBtn2Click(TObject*) { Close(); }
 
-void TfrmMain::ShowOptFeatureDialog() { RunSettingDialog(frmOptFeature); }
+void TfrmMain::ShowOptFeatureDialog() { RunDialog(frmOptFeature); }

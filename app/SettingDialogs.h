@@ -5,6 +5,7 @@
 // mirrors them into the main window's settings panel.
 
 #include "ComboSelection.h"
+#include "ModalDialog.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Buttons.h"
 #include "vcl/gui/Forms.h"
@@ -46,26 +47,3 @@ void MirrorSetting(const TDialogSetting& setting);
 
 // The OK and Close captions of the dialogs' two buttons in the interface language.
 void SetOkCloseCaptions(TBitBtn* ok, TBitBtn* close);
-
-// Creates a dialog through the application object into its global, shows it modally and
-// destroys it on return; the global is valid only meanwhile. An error raised while the dialog
-// is created is shown by the application's exception display and the dialog still opens, as
-// the class library does with errors of a creation handler; an error raised while it is
-// shown goes on to the caller once the dialog is gone.
-template <class Dialog>
-void RunSettingDialog(Dialog*& global) {
-    struct Destroy {
-        Dialog*& global;
-        ~Destroy() {
-            delete global;
-            global = nullptr;
-        }
-    } destroy{global};
-    try {
-        Application->CreateForm(global);
-    } catch (const Exception&) {
-        if (!global) throw;  // the form itself could not be made
-        Application->HandleException(global);
-    }
-    global->ShowModal();
-}

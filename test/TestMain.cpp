@@ -49,6 +49,7 @@ TTestMain::TTestMain(TComponent* Owner, unsigned char* commandArea) : TForm(Owne
     PublishHandlers();
     PublishFields();
     LoadFromResource("TestMain");
+    OnShortCut = [this](TWMKey& Msg, bool& Handled) { FormShortCut(Msg, Handled); };
     CommandAreaLink = commandArea;
     TestWindowState = 0;
     SavedTransmitFreq = "";
@@ -402,8 +403,31 @@ void TTestMain::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     KeyDownHandled = 1;
 }
 
+// Every key-down comes here first, before the focused control. One press of a key acts
+// once: in state 2 the keys of that state act now, whichever control has the focus (a
+// focused button does not take Enter or an arrow for itself); in states 0 and 1 the key acts
+// on its key-up, unless the focused button's click already was its action, or it went down
+// in another window (a message box closed with it).
+void TTestMain::FormShortCut(TWMKey& Msg, bool& Handled) {
+    WORD key = Msg.CharCode;
+    if (key >= keysDown_.size()) return;
+    if (TestWindowState == 2) {
+        if (key == kKeyEnter || key == kKeyAlt || key == kKeyEsc || key == kKeyLeft || key == kKeyRight) {
+            FormKeyDown(this, key, TShiftState());
+            Handled = true;
+        }
+        return;
+    }
+    const bool clicksFocusedButton = key == kKeyEnter && dynamic_cast<TButton*>(GetActiveControl()) != nullptr;
+    keysDown_.set(key, !clicksFocusedButton);
+}
+
 void TTestMain::FormKeyUp(TObject*, WORD& Key, TShiftState) {
-    if ((TestWindowState == 0 || TestWindowState == 1) && KeyDownHandled == 0) HandleKey(TestWindowState, Key);
+    const bool wentDownHere = Key < keysDown_.size() && keysDown_.test(Key);
+    if (wentDownHere) keysDown_.reset(Key);
+    if ((TestWindowState == 0 || TestWindowState == 1) && KeyDownHandled == 0 && wentDownHere) {
+        HandleKey(TestWindowState, Key);
+    }
     KeyDownHandled = 0;
 }
 

@@ -6,6 +6,7 @@
 //
 // TestMain.cpp holds the window, state 0, the switch between the states, closing and the
 // keys; TestMainTuning.cpp the work on one tuning item.
+#include <bitset>
 #include <vector>
 
 #include "test/TestFrames.h"
@@ -65,6 +66,7 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormShortCut(TWMKey& Msg, bool& Handled);
     void BtnTurnClick(TObject* Sender);
     void BtnInputClick(TObject* Sender);
     void rbRecvFreqClick(TObject* Sender);
@@ -124,6 +126,8 @@ private:
     void SetBars(int value, int fine);
 
     bool settingRadioButton_ = false;
+    // The keys that went down in this window and are still to act on their key-up.
+    std::bitset<256> keysDown_;
 };
 
 extern TTestMain* TestMain;

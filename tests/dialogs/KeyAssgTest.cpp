@@ -100,7 +100,8 @@ TEST_F(KeyAssigDialog, OkWithoutSelection) {
     EXPECT_EQ(frmMain->cbxKeyAssgn->GetItemIndex(), -1);
 }
 
-// The error ends the show handler: the dialog does not open and the message is shown.
+// The error ends the show handler: the message is shown and the dialog opens all the same,
+// its captions set before the value was read, so the user can repair the value.
 TEST_F(KeyAssigDialog, StoredValueThatIsNoNumber) {
     Start(0);
     SetIni("CurrentSet.ini", "default", "keyassign", "2a");
@@ -108,6 +109,7 @@ TEST_F(KeyAssigDialog, StoredValueThatIsNoNumber) {
     script.Answer(mrOk);
     AsMessageLoop([] { frmMain->ShowKeyAssigDialog(); });
     EXPECT_EQ(script.Messages(), std::vector<AnsiString>{"'2a' is not a valid integer value"});
+    EXPECT_EQ(ModalFormsShown(), 1);
     EXPECT_EQ(frmKeyAssig, nullptr);
     EXPECT_EQ(Ini("CurrentSet.ini", "default", "keyassign"), "2a");
 }

@@ -251,6 +251,7 @@ TEST_F(OptFeatureDialog, StoredValueThatIsNoNumber) {
     script.Answer(mrOk);
     AsMessageLoop([] { frmMain->ShowOptFeatureDialog(); });
     EXPECT_EQ(script.Messages(), std::vector<AnsiString>{"'high' is not a valid integer value"});
+    EXPECT_EQ(ModalFormsShown(), 1);  // the dialog opens all the same
     EXPECT_EQ(frmOptFeature, nullptr);
 }
 

@@ -30,6 +30,14 @@ class TMainMenu;
 class TButtonControl;
 struct TFormPrivate;
 
+// A key as the form's OnShortCut sees it: its virtual key code, and in KeyData bit 29 set
+// while Alt is down.
+struct TWMKey {
+    WORD CharCode = 0;
+    int KeyData = 0;
+};
+using TShortCutEvent = std::function<void(TWMKey& Msg, bool& Handled)>;
+
 class TCustomForm : public TWinControl {
     std::unique_ptr<TIcon> icon_ = std::make_unique<TIcon>();
 
@@ -80,6 +88,7 @@ public:
     // components, handlers and published fields. Errors name the file and line.
     void LoadFromResource(const AnsiString& unit);
     // Runs OnCreate once (CreateForm calls it; Show/ShowModal call it when not yet done).
+    // An error of OnCreate or OnShow goes to Application->HandleException; the form goes on.
     void AfterConstruction();
 
     void Show();
@@ -101,12 +110,18 @@ public:
     TCloseQueryEvent OnCloseQuery;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    // Every key pressed on the form, before its menu's short cuts, the dialog keys (Tab,
+    // Enter on a focused button, ...) and OnKeyDown; Handled = true ends the key there.
+    TShortCutEvent OnShortCut;
 
     // ---- library side -------------------------------------------------------------------
     QWidget* ClientWidget() const override;
     TFormPrivate* FormPrivate() const { return f_.get(); }
     // The focus moved to `control` inside this form (dispatcher and SetFocus).
     void FocusMovedTo(TWinControl* control);
+    // A key pressed on the form: OnShortCut, then the menu's short cuts; true when one of
+    // them took the key.
+    bool IsShortCut(WORD key, TShiftState shift);
     // Enter/Esc: the Default/Cancel button to click, or nullptr.
     TControl* DefaultButton() const;
     TControl* CancelButton() const;
@@ -147,6 +162,7 @@ protected:
 private:
     void ApplyWindowFlags();
     void PlaceWindow();
+    void RunHandler(const TNotifyEvent& handler);
     TControl* FindButton(bool defaultButton) const;
 
     std::unique_ptr<TFormPrivate> f_;

@@ -281,6 +281,14 @@ void TControl::Update() {
 
 void TControl::Repaint() {
     Invalidate();
+    // Everything on the control too: the toolkit repaints a window's own area only, and the
+    // parts of the controls that a closed window uncovered reach it through the event queue,
+    // which a handler that blocks (a transfer) does not run.
+    if (QWidget* w = Widget()) {
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            if (!child->isWindow()) child->update();
+        }
+    }
     Update();
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "FormPrivate.h"
 #include "Internal.h"
 #include "vcl/gui/Forms.h"
 #include "vcl/gui/Menus.h"
@@ -174,8 +175,9 @@ private:
         WORD key = VirtualKey(e);
         const TShiftState shift = ShiftOf(e->modifiers());
 
-        // Menu short cuts first.
-        if (form && form->GetMenu() && key != 0 && form->GetMenu()->IsShortCut(ShortCut(key, shift))) return true;
+        // The form's short cuts first (its OnShortCut, its menu).
+        if (form && form->IsShortCut(key, shift)) return true;
+        if (!alive) return true;
 
         // Dialog keys: Tab, Enter, Esc and the arrows where the control does not want them.
         if (form && DialogKey(form, control, key, shift)) return true;
@@ -188,9 +190,18 @@ private:
         if (!alive) return true;
         const bool downHandled = key == 0;
 
-        // OnKeyPress with the typed character.
+        // A character typed with Alt is the menu's access key: it opens the menu whose
+        // caption marks it, and is no key press of the form or its controls.
         char original = 0;
         const bool types = TypedChar(e, original);
+        if (types && shift.Contains(ssAlt) && !shift.Contains(ssCtrl)) {
+            if (!downHandled && form && form->FormPrivate()->menuBar) {
+                vclqt::OpenMenuOfAccessKey(form->FormPrivate()->menuBar, e->key());
+            }
+            return true;
+        }
+
+        // OnKeyPress with the typed character.
         char ch = original;
         if (types) {
             if (form && form != control && form->GetKeyPreview()) form->DoKeyPress(ch);

@@ -308,10 +308,21 @@ bool TCustomForm::GetActive() const {
 
 void TCustomForm::LoadFromResource(const AnsiString& unit) { LoadFormResource(this, unit); }
 
+// An error of the creation or show handler is shown by the application object and ends
+// that handler only: the form goes on being made or shown, as with the class library.
 void TCustomForm::AfterConstruction() {
     if (created_) return;
     created_ = true;
-    if (OnCreate) OnCreate(this);
+    RunHandler(OnCreate);
+}
+
+void TCustomForm::RunHandler(const TNotifyEvent& handler) {
+    if (!handler) return;
+    try {
+        handler(this);
+    } catch (...) {
+        Application->HandleException(this);
+    }
 }
 
 void TCustomForm::Show() {
@@ -387,9 +398,7 @@ void TCustomForm::ApplyVisible() {
     }
 }
 
-void TCustomForm::DoShow() {
-    if (OnShow) OnShow(this);
-}
+void TCustomForm::DoShow() { RunHandler(OnShow); }
 
 void TCustomForm::DoHide() {
     if (OnHide) OnHide(this);
@@ -502,6 +511,18 @@ void TCustomForm::EndModal() {
     if (QWidget* window = Widget()) window->setWindowModality(Qt::NonModal);
 }
 
+bool TCustomForm::IsShortCut(WORD key, TShiftState shift) {
+    if (key == 0) return false;
+    if (OnShortCut) {
+        constexpr int kAltDown = 1 << 29;
+        TWMKey message{key, shift.Contains(ssAlt) ? kAltDown : 0};
+        bool handled = false;
+        OnShortCut(message, handled);
+        if (handled) return true;
+    }
+    return menu_ && menu_->IsShortCut(ShortCut(key, shift));
+}
+
 TControl* TCustomForm::DefaultButton() const { return FindButton(true); }
 TControl* TCustomForm::CancelButton() const { return FindButton(false); }
 
@@ -525,9 +546,15 @@ void TCustomForm::FocusMovedTo(TWinControl* control) {
     for (int round = 0; round < 16 && target && target != activeControl_; ++round) {
         TWinControl* old = activeControl_;
         if (old) {
-            {
+            try {
                 Transition t(focusTransition_);
                 old->DoExit();
+            } catch (...) {
+                // An error in OnExit keeps the focus where it was: the move is undone before
+                // the error is shown, so it is shown once and no later move exits again.
+                Transition t(focusTransition_);
+                if (QWidget* w = old->Widget()) w->setFocus(Qt::OtherFocusReason);
+                throw;
             }
             TWinControl* now = FocusedInWindow();
             if (now != target) {

@@ -67,6 +67,9 @@ private:
 
 // Fills a menu bar from a main menu's items (again after each change of the items).
 void BuildMenuBar(TMenu* menu, QMenuBar* bar);
+// Opens the menu of the bar whose caption marks the key (Qt::Key_A ...) with '&'; false
+// when none does.
+bool OpenMenuOfAccessKey(QMenuBar* bar, int qtKey);
 // A graphic as a window icon.
 QIcon IconOf(const TGraphic* graphic);
 

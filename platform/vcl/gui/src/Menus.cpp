@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -79,6 +80,17 @@ void BuildMenuBar(TMenu* menu, QMenuBar* bar) {
         if (qobject_cast<QMenu*>(child) || qobject_cast<QAction*>(child)) child->deleteLater();
     }
     Fill(bar, menu->Items);
+}
+
+bool OpenMenuOfAccessKey(QMenuBar* bar, int qtKey) {
+    const QKeySequence accessKey(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(qtKey)));
+    for (QAction* action : bar->actions()) {
+        if (!action->menu() || !action->isVisible() || !action->isEnabled()) continue;
+        if (QKeySequence::mnemonic(action->text()) != accessKey) continue;
+        bar->setActiveAction(action);
+        return true;
+    }
+    return false;
 }
 }  // namespace vclqt
 
