@@ -18,28 +18,35 @@
 #include <stdexcept>
 
 #include "vcl/gui/Controls.h"
+#include "vcl/gui/DialogService.h"
 #include "vcl/gui/Forms.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Runs xdotool with the arguments and waits for it; its input has reached the server then.
-void Xdotool(const std::vector<std::string>& args) {
+// Runs the tool with the arguments and waits for it.
+void RunTool(const std::vector<std::string>& all) {
     std::vector<char*> argv;
-    std::vector<std::string> all = {"xdotool"};
-    all.insert(all.end(), args.begin(), args.end());
-    for (std::string& arg : all) argv.push_back(arg.data());
+    std::vector<std::string> copy = all;
+    for (std::string& arg : copy) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("cannot start xdotool");
+    if (pid < 0) throw std::runtime_error("cannot start " + all[0]);
     if (pid == 0) {
-        execvp("xdotool", argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("xdotool failed: " + all[1]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(all[0] + " failed: " + all[1]);
+}
+
+// Runs xdotool with the arguments; its input has reached the server once it returns.
+void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"xdotool"};
+    all.insert(all.end(), args.begin(), args.end());
+    RunTool(all);
 }
 
 // The input alone, for the steps that run inside a loop and must not run events themselves.
@@ -147,6 +154,12 @@ void Screenshot(QWidget* window, const std::string& path) {
 }
 
 void Screenshot(TCustomForm* form, const std::string& path) { Screenshot(form->Widget(), path); }
+
+void ServerScreenshot(const std::string& path) { RunTool({"import", "-window", "root", path}); }
+
+TRealDialogs::TRealDialogs() : previous_(TDialogService::Instance().SetBackend(nullptr)) {}
+
+TRealDialogs::~TRealDialogs() { TDialogService::Instance().SetBackend(previous_); }
 
 // ---- TRealSteps ---------------------------------------------------------------------------------
 

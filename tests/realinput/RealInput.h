@@ -52,6 +52,24 @@ QImage ScreenImage(QWidget* widget);
 void Screenshot(TCustomForm* form, const std::string& path);
 void Screenshot(QWidget* window, const std::string& path);
 
+// The whole screen as the X server has it now, as PNG, taken by a program of its own
+// (ImageMagick's import): callable from any thread, also while the program's own thread is
+// busy (a transfer) and runs no events.
+void ServerScreenshot(const std::string& path);
+
+// While it lives, message boxes and modal forms are the toolkit's own, shown for real in
+// their own modal loops (the session's script is set aside).
+class TRealDialogs {
+public:
+    TRealDialogs();
+    ~TRealDialogs();
+    TRealDialogs(const TRealDialogs&) = delete;
+    TRealDialogs& operator=(const TRealDialogs&) = delete;
+
+private:
+    class TDialogBackend* previous_;
+};
+
 // Input queued to run while a modal loop is up (a form's ShowModal, a toolkit dialog): the
 // steps run one after another from whatever event loop runs, each after the last one's
 // events have settled. Start() them, then call what opens the loop.
