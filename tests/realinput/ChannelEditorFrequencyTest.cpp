@@ -10,14 +10,16 @@
 #include "Main.h"
 #include "RealEditor.h"
 #include "RealInput.h"
+#include "RowNames.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 struct LeavingKey {
     const char* name;
     const char* keys;
 };
-void PrintTo(const LeavingKey& key, std::ostream* os) { *os << key.name; }
 
 class TypedFrequency : public RealEditorTest, public testing::WithParamInterface<LeavingKey> {};
 

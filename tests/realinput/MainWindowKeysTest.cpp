@@ -12,16 +12,18 @@
 #include "Main.h"
 #include "RealInput.h"
 #include "RealProgram.h"
+#include "RowNames.h"
 #include "Start.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 struct AltLetter {
     const char* name;
     const char* keys;
     const char* menu;  // the title of the menu that opens; none for a letter no menu marks
 };
-void PrintTo(const AltLetter& letter, std::ostream* os) { *os << letter.name; }
 
 using AltWithALetter = RealProgramTest<testing::TestWithParam<AltLetter>>;
 

@@ -10,8 +10,11 @@
 #include "Main.h"
 #include "RealInput.h"
 #include "RealProgram.h"
+#include "RowNames.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 struct StoredError {
     const char* name;
@@ -20,7 +23,6 @@ struct StoredError {
     const char* menuKeys;
     const char* caption;  // the dialog's caption, set before the value is read
 };
-void PrintTo(const StoredError& error, std::ostream* os) { *os << error.name; }
 
 using StoredValueThatIsNoNumber = RealProgramTest<testing::TestWithParam<StoredError>>;
 
