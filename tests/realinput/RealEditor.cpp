@@ -4,10 +4,9 @@
 #include "RealInput.h"
 
 void RealEditorTest::SetUp() {
-    app.Start();
+    RealProgramTest::SetUp();
     frmMain->BandMin = 450;
     frmMain->BandMax = 470;
-    RealActivate(frmMain);
 }
 
 void RealEditorTest::FillRow(int row, const TRowStart& start) {
@@ -19,16 +18,9 @@ void RealEditorTest::FillRow(int row, const TRowStart& start) {
 }
 
 void RealEditorTest::Edit(int row, const std::function<void(TfrmChannel&)>& steps) {
-    bool shown = false;
-    app.script.RunModal(
-        [&](TCustomForm& form) {
-            shown = true;
-            RealActivate(&form);
-            steps(dynamic_cast<TfrmChannel&>(form));
-        },
-        mrCancel);
+    const auto shown = WhenShown([&](TCustomForm& form) { steps(dynamic_cast<TfrmChannel&>(form)); });
     frmMain->EditChannelRow(row, frmMain->RowCells(row));
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(*shown);
 }
 
 void RealEditorTest::ClickAndClear(TControl* control) {

@@ -1,14 +1,14 @@
 #pragma once
-// The program shown on the test's X server (band 450 to 470 MHz) and the channel editor
-// opened on a grid row through the grid's own launcher; the steps run while it is shown.
+// The program on the test's X server (band 450 to 470 MHz) and the channel editor opened on
+// a grid row through the grid's own launcher; the steps run while it is shown.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 #include <string>
 
-#include "AppSession.h"
 #include "Channel.h"
+#include "RealProgram.h"
 
 // What a row's cells hold before the editor opens on it.
 struct TRowStart {
@@ -18,10 +18,9 @@ struct TRowStart {
     const char* encode = "NONE";
 };
 
-class RealEditorTest : public testing::Test {
+class RealEditorTest : public RealProgramTest<> {
 protected:
     void SetUp() override;
-    void TearDown() override { app.EndForms(); }
 
     void FillRow(int row, const TRowStart& start = {});
     // Opens the editor on the row, runs the steps on the shown and focused editor, and
@@ -29,8 +28,6 @@ protected:
     void Edit(int row, const std::function<void(TfrmChannel&)>& steps);
     // Clicks into the box or edit and removes what it holds, as the user does with the keys.
     static void ClickAndClear(TControl* control);
-
-    TAppSession app;
 };
 
 // One control of the editor, for a table of cases over controls.

@@ -1,6 +1,7 @@
 #include "RealInput.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +161,12 @@ void ServerScreenshot(const std::string& path) { RunTool({"import", "-window", "
 TRealDialogs::TRealDialogs() : previous_(TDialogService::Instance().SetBackend(nullptr)) {}
 
 TRealDialogs::~TRealDialogs() { TDialogService::Instance().SetBackend(previous_); }
+
+void ShotForReview(QWidget* window, const std::string& name) {
+    if (const char* folder = getenv("QX_REALINPUT_SHOTS")) Screenshot(window, std::string(folder) + "/" + name + ".png");
+}
+
+void ShotForReview(TCustomForm* form, const std::string& name) { ShotForReview(form->Widget(), name); }
 
 // ---- TRealSteps ---------------------------------------------------------------------------------
 

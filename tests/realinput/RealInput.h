@@ -51,6 +51,10 @@ QImage ScreenImage(QWidget* widget);
 // The screen area of the form's window as the X server shows it, as PNG.
 void Screenshot(TCustomForm* form, const std::string& path);
 void Screenshot(QWidget* window, const std::string& path);
+// For judging by eye: the screenshot as <name>.png in the folder QX_REALINPUT_SHOTS names,
+// when it is set; nothing otherwise.
+void ShotForReview(TCustomForm* form, const std::string& name);
+void ShotForReview(QWidget* window, const std::string& name);
 
 // The whole screen as the X server has it now, as PNG, taken by a program of its own
 // (ImageMagick's import): callable from any thread, also while the program's own thread is

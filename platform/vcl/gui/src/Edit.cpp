@@ -1,5 +1,7 @@
 // TCustomEdit and TEdit over QLineEdit. OnChange comes from the user's edits (textEdited, which
 // Qt raises for the user only) and from Text set by code, here, when the text changes.
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "Internal.h"
@@ -96,7 +98,13 @@ void TEdit::SetCharCase(const TEditCharCase& v) {
 
 void TEdit::SetPasswordChar(const char& v) {
     passwordChar_ = v;
-    if (QLineEdit* edit = EditOf(this)) edit->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal);
+    QLineEdit* edit = EditOf(this);
+    if (!edit) return;
+    edit->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal);
+    // The edit asks the style for its echo character (the class library's style answers
+    // with this one) when told that the style changed.
+    QEvent changed(QEvent::StyleChange);
+    QApplication::sendEvent(edit, &changed);
 }
 
 int TEdit::GetSelStart() const {
