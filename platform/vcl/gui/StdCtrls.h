@@ -253,6 +253,8 @@ public:
     void UserClicked() override { Click(); }
 
 protected:
+    // For a kind of button that draws itself: its widget, a QPushButton.
+    TButton(TComponent* AOwner, QWidget* button);
     void ApplyText() override;
     bool default_ = false;
     bool cancel_ = false;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "Internal.h"
 #include "vcl/gui/Buttons.h"
@@ -15,11 +17,13 @@ namespace {
 QPushButton* ButtonOf(const TControl* c) { return static_cast<QPushButton*>(c->Widget()); }
 }  // namespace
 
-TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
+TButton::TButton(TComponent* AOwner) : TButton(AOwner, new QPushButton()) {}
+
+TButton::TButton(TComponent* AOwner, QWidget* widget) : TButtonControl(AOwner) {
     tabStop_ = true;
     width_ = 75;
     height_ = 25;
-    auto* button = new QPushButton();
+    auto* button = static_cast<QPushButton*>(widget);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, [this] { vclqt::Guarded([this] { UserClicked(); }); });
     SetWidget(button);
@@ -72,7 +76,89 @@ const KindInfo* InfoOf(TBitBtnKind kind) {
 }
 }  // namespace
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {
+namespace {
+
+// Where the glyph and the caption go along one direction of the button: the class
+// library's layout, with the glyph `margin` pixels from its edge (-1: the two centred as
+// one block) and `spacing` pixels between them (-1: the free room shared out evenly).
+struct Placement {
+    int glyph;
+    int text;
+};
+
+Placement Place(int room, int glyphSize, int textSize, int margin, int spacing) {
+    if (glyphSize == 0 || textSize == 0) spacing = 0;
+    if (margin < 0) {
+        if (spacing < 0) {
+            spacing = (room - glyphSize - textSize) / 3;
+            margin = spacing;
+        } else {
+            margin = (room - glyphSize - spacing - textSize) / 2;
+        }
+    } else if (spacing < 0) {
+        spacing = (room - margin - glyphSize - textSize) / 2;
+    }
+    return {margin, margin + glyphSize + spacing};
+}
+
+// The glyph and the caption drawn where the button's Layout, Margin and Spacing put them;
+// the toolkit's own button would centre them with a gap of its own.
+class BitBtnWidget : public QPushButton {
+public:
+    explicit BitBtnWidget(TBitBtn* owner) : owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButton, option);  // the face and the focus
+
+        QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (isDown()) {
+            content.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        }
+        const QSize glyph = icon().isNull() ? QSize(0, 0) : iconSize();
+        const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
+        const TButtonLayout layout = owner_->GetLayout();
+        const bool across = layout == blGlyphLeft || layout == blGlyphRight;
+        const bool reversed = layout == blGlyphRight || layout == blGlyphBottom;
+        const int room = across ? content.width() : content.height();
+        Placement place = Place(room, across ? glyph.width() : glyph.height(), across ? caption.width() : caption.height(),
+                                owner_->GetMargin(), owner_->GetSpacing());
+        if (reversed) {
+            place = {room - place.glyph - (across ? glyph.width() : glyph.height()),
+                     room - place.text - (across ? caption.width() : caption.height())};
+        }
+        const QPoint centre = content.center();
+        QRect glyphRect(QPoint(), glyph);
+        QRect captionRect(QPoint(), caption);
+        if (across) {
+            glyphRect.moveTo(content.left() + place.glyph, centre.y() - glyph.height() / 2);
+            captionRect.moveTo(content.left() + place.text, centre.y() - caption.height() / 2);
+        } else {
+            glyphRect.moveTo(centre.x() - glyph.width() / 2, content.top() + place.glyph);
+            captionRect.moveTo(centre.x() - caption.width() / 2, content.top() + place.text);
+        }
+        if (!glyph.isEmpty()) {
+            painter.drawPixmap(glyphRect.topLeft(), icon().pixmap(glyph, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        }
+        if (!caption.isEmpty()) {
+            style()->drawItemText(&painter, captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                                  isEnabled(), text(), QPalette::ButtonText);
+        }
+    }
+
+private:
+    TBitBtn* owner_;
+};
+
+}  // namespace
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new BitBtnWidget(this)) {
     glyph_->OnChange = [this](TObject*) { GlyphChanged(); };
 }
 
@@ -112,9 +198,18 @@ void TBitBtn::GlyphChanged() {
     }
 }
 
-void TBitBtn::SetSpacing(const int& v) { spacing_ = v; }
-void TBitBtn::SetMargin(const int& v) { margin_ = v; }
-void TBitBtn::SetLayout(const TButtonLayout& v) { layout_ = v; }
+void TBitBtn::SetSpacing(const int& v) {
+    spacing_ = v;
+    if (QWidget* w = Widget()) w->update();
+}
+void TBitBtn::SetMargin(const int& v) {
+    margin_ = v;
+    if (QWidget* w = Widget()) w->update();
+}
+void TBitBtn::SetLayout(const TButtonLayout& v) {
+    layout_ = v;
+    if (QWidget* w = Widget()) w->update();
+}
 void TBitBtn::SetNumGlyphs(const int& v) {
     numGlyphs_ = std::max(1, v);
     GlyphChanged();
