@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "win32/Registry.h"
@@ -11,18 +12,24 @@
 namespace win32 {
 namespace {
 
-char RegistryDecimalSeparator() {
+// The setting's first character; 0 for a setting that holds no text (empty, or a value
+// of another type); nothing when the key or the value is missing.
+std::optional<char> RegistryDecimalSeparator() {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
     DWORD type = REG_NONE;
     DWORD size = 0;
     std::string value;
-    if (RegQueryValueExA(key, "sDecimal", nullptr, &type, nullptr, &size) == ERROR_SUCCESS && size > 0) {
+    const bool exists = RegQueryValueExA(key, "sDecimal", nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
+    if (exists && size > 0) {
         value.resize(size);
         if (RegQueryValueExA(key, "sDecimal", nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) != ERROR_SUCCESS)
             value.clear();
     }
     RegCloseKey(key);
+    if (!exists) return std::nullopt;
     if (type != REG_SZ && type != REG_EXPAND_SZ) return 0;
     return value.empty() ? 0 : value[0];
 }
@@ -44,7 +51,7 @@ char LocaleDecimalSeparator() {
 }
 
 char UserDecimalSeparator() {
-    if (char c = RegistryDecimalSeparator()) return c;
+    if (const std::optional<char> setting = RegistryDecimalSeparator()) return *setting;
     return LocaleDecimalSeparator();
 }
 

@@ -39,8 +39,8 @@ TEST_F(LocaleTest, RegistryValueWinsOverLocale) {
     EXPECT_EQ(win32::UserDecimalSeparator(), '.');
     SetDecimal(",;");
     EXPECT_EQ(win32::UserDecimalSeparator(), ',');
-    SetDecimal("5", REG_BINARY);  // not a text: not a setting
-    EXPECT_EQ(win32::UserDecimalSeparator(), '.');
+    SetDecimal("5", REG_BINARY);  // a setting that holds no text names no separator
+    EXPECT_EQ(win32::UserDecimalSeparator(), 0);
 }
 
 TEST_F(LocaleTest, LocaleVariablesInPrecedence) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "OstrelLibrary.h"
 #include "Printers.h"
@@ -122,6 +123,18 @@ TEST_F(OstrelRegistryTest, DeleteTakesPathsFromTheRootWithAllSubkeys) {
     EXPECT_FALSE(OSTREL(DelRegistry)(12345, "Software"));  // no such root
 }
 
+TEST_F(OstrelRegistryTest, DeleteOfAPathThatNamesNoKeyDeletesNothing) {
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "App", "S", "I", "v"), 0);
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "\\Control Panel\\International", "Sub", "I", "v"), 0);
+    const std::string before = config.Read("quendrilax/HKEY_CURRENT_USER.reg");
+    for (const char* path : {"\\", "\\\\", "\\\\\\"}) {
+        EXPECT_FALSE(OSTREL(DelRegistry)(kCurrentUser, path)) << path;
+        EXPECT_EQ(config.Read("quendrilax/HKEY_CURRENT_USER.reg"), before) << path;
+    }
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "MyApplication\\App\\S"));
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Control Panel\\International\\Sub"));
+}
+
 class OstrelDecimalTest : public OstrelRegistryTest {
 protected:
     EnvGuard all{"LC_ALL", nullptr};
@@ -146,6 +159,37 @@ TEST_F(OstrelDecimalTest, GetDecimalReadsTheSettingAfreshEachCall) {
         reg.WriteString("sDecimal", ".");
     }
     EXPECT_EQ(OSTREL(GetDecimal)(), '.');
+}
+
+// Only a missing setting leaves the answer to the locale; one that is there but holds no
+// text names no separator.
+TEST_F(OstrelDecimalTest, AnEmptyOrNonTextSettingGivesZero) {
+    setenv("LANG", "C.UTF-8", 1);
+    struct Case {
+        const char* name;
+        DWORD type;
+        const char* data;
+        char expected;
+    } const cases[] = {
+        {"empty text", REG_SZ, "", 0},
+        {"empty expandable text", REG_EXPAND_SZ, "", 0},
+        {"number", REG_DWORD, "\x2C\0\0", 0},
+        {"bytes", REG_BINARY, ",", 0},
+        {"comma", REG_SZ, ",", ','},
+    };
+    for (const auto& c : cases) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const DWORD size = c.type == REG_DWORD ? 4 : static_cast<DWORD>(std::strlen(c.data) + 1);
+        ASSERT_EQ(RegSetValueExA(key, "sDecimal", 0, c.type, reinterpret_cast<const BYTE*>(c.data), size),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_EQ(OSTREL(GetDecimal)(), c.expected) << c.name;
+    }
+    ASSERT_TRUE(TRegistry().DeleteKey("Control Panel\\International"));
+    EXPECT_EQ(OSTREL(GetDecimal)(), '.');  // missing again: the locale's
 }
 
 TEST_F(OstrelDecimalTest, WithoutTheSettingTheLocaleAnswers) {

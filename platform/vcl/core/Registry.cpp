@@ -107,6 +107,8 @@ HKEY TRegistry::OpenForDelete(const AnsiString& key) const {
 bool TRegistry::DeleteKey(const AnsiString& key) {
     AnsiString sub = key;
     const bool relative = IsRelative(sub);
+    // A path without a key name would open the base itself and delete all below it.
+    if (sub.str().find_first_not_of('\\') == std::string::npos) return false;
     if (HKEY target = OpenForDelete(key)) {
         // Subkeys first, last to first, each with its own subkeys; one whose name
         // cannot be read is skipped.
