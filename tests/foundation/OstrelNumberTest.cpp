@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 
@@ -138,6 +143,62 @@ TEST(OstrelNumberTest, HexRandomHasNoSevenAndRepeatsWithinASecond) {
     for (char c : seen) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
 }
 
+// Runs work in a child process under a resource limit; the child's exit code tells.
+#define EXPECT_WITHIN_LIMIT(resource, extra, statement)                                     \
+    EXPECT_EXIT(                                                                            \
+        {                                                                                   \
+            LimitResource(resource, extra);                                                 \
+            statement;                                                                      \
+            std::_Exit(0);                                                                  \
+        },                                                                                  \
+        testing::ExitedWithCode(0), "")
+
+// Sets the soft and hard limit of the resource to its current use plus extra (address
+// space in bytes, processor time in seconds).
+void LimitResource(int resource, rlim_t extra) {
+    rlim_t used = 0;
+    if (resource == RLIMIT_AS) {
+        unsigned long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    } else {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        used = static_cast<rlim_t>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + 1);
+    }
+    const rlimit limit{used + extra, used + extra};
+    if (setrlimit(resource, &limit) != 0) std::_Exit(2);
+}
+
+// A long text needs no more memory than the text itself; one that cannot be had is the
+// empty text, not an error.
+TEST(OstrelNumberTest, HexRandomWorksInTheSpaceOfItsResult) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs the address space that this limits";
+#endif
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_WITHIN_LIMIT(RLIMIT_AS, 48u << 20, {
+        if (OSTREL(HexRandom)(5000000).Length() != 5000000) std::_Exit(3);
+    });
+    EXPECT_WITHIN_LIMIT(RLIMIT_AS, 48u << 20, {
+        if (OSTREL(HexRandom)(INT_MAX) != "") std::_Exit(3);
+    });
+}
+
+// An empty fill adds nothing however often it is joined, and a result longer than any
+// text can be gives the text back as it is.
+TEST(OstrelNumberTest, FillStrWorksInTheTimeOfItsResult) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_WITHIN_LIMIT(RLIMIT_CPU, 2, {
+        if (OSTREL(FillStr)("ab", "", INT_MAX, 1) != "ab") std::_Exit(3);
+        if (OSTREL(FillStr)("ab", "xy", INT_MAX, 0) != "ab") std::_Exit(3);
+        if (OSTREL(FillStr)("ab", "", INT_MIN, 1) != "ab") std::_Exit(3);
+    });
+}
+
 TEST(OstrelNumberTest, S2Double) {
     struct Case {
         const char* text;
@@ -146,6 +207,8 @@ TEST(OstrelNumberTest, S2Double) {
         {"", 0},          {"460", 460},      {"462.12500", 462.125L}, {"459.99500", 459.995L}, {"-1.5", -1.5L},
         {".5", 0.5L},     {"5.", 5},         {"1.2.3", 0},            {"1.a", 0},              {" 12", 12},
         {"-7", -7},       {"99999999999.5", 0},  // too many digits for the 32-bit range
+        // With a point the joined text must be decimal: no hexadecimal on either side.
+        {"0.x1", 0},      {".$10", 0},       {"$1.0", 0},             {"0x1.5", 0},            {"-.$1", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(OSTREL(S2Double)(c.text), c.expected) << c.text;
 
