@@ -303,6 +303,7 @@ private:
     // InitFromConfig's parts (MainCaptions.cpp).
     bool LoadUtilityLibrary(const AnsiString& libPath);
     void ReadLanguage(TIniFile& config);
+    static int StoredLanguage(const TIniFile& config);
     void SetToolButtonTexts();
     void FillSettingsPanel(TIniFile& config);
     void SetGridHeadings();

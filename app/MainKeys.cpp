@@ -70,8 +70,7 @@ void TfrmMain::ChangeLanguage() {
     {
         TIniFile config(ResourceDir + "config.ini");
         MessageDlg(Text(172), mtInformation, TMsgDlgButtons{mbOK}, 0);
-        const int language = 1 - config.ReadString("default", "LANGUAGE", "0").ToIntDef(0);
-        Language = language == 0 ? 0 : 1;
+        Language = 1 - StoredLanguage(config);  // the other one than the stored value shows
         config.WriteString("default", "LANGUAGE", AnsiString(Language));
     }
     WinExec("Quendrilax.exe", SW_SHOW);

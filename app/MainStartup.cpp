@@ -96,12 +96,16 @@ bool TfrmMain::LoadUtilityLibrary(const AnsiString& libPath) {
     return false;
 }
 
-// The stored language, or on the first start the system's. Any stored value other than 0
-// counts as Chinese, as every window shows Chinese for a language that is not 0; the file
-// keeps what it holds.
+// The language the windows show for the stored value: 0 (English) for 0 or a text that is
+// no number, 1 (Chinese) for any other number, as every window shows Chinese for a language
+// that is not 0.
+int TfrmMain::StoredLanguage(const TIniFile& config) {
+    return config.ReadString("default", "LANGUAGE", "0").ToIntDef(0) == 0 ? 0 : 1;
+}
+
+// The stored language, or on the first start the system's; the file keeps what it holds.
 void TfrmMain::ReadLanguage(TIniFile& config) {
-    const int stored = config.ReadString("default", "LANGUAGE", "0").ToIntDef(0);
-    Language = stored == 0 ? 0 : 1;
+    Language = StoredLanguage(config);
     if (config.ReadString("default", "FirstRun", "1").ToIntDef(1) != 1) return;
     config.WriteString("default", "FirstRun", "0");
     const bool chinese = (GetSystemDefaultLangID() & kPrimaryLanguageMask) == kLangChinese;

@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageSwitch,
     testing::Values(SwitchCase{"ToChinese", "0", 0, "Language was changed, will restart!", "1"},
                     SwitchCase{"ToEnglish", "1", 1, "语言已经改变，程序将自行重新启动！", "0"},
-                    SwitchCase{"FromSeven", "7", 1, "语言已经改变，程序将自行重新启动！", "1"},
+                    // Any other number shows Chinese, so the switch leads to English.
+                    SwitchCase{"FromSeven", "7", 1, "语言已经改变，程序将自行重新启动！", "0"},
+                    SwitchCase{"FromMinusOne", "-1", 1, "语言已经改变，程序将自行重新启动！", "0"},
                     SwitchCase{"FromNoNumber", "abc", 0, "Language was changed, will restart!", "1"}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
