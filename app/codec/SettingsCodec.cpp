@@ -1,6 +1,7 @@
 #include "codec/SettingsCodec.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "codec/FreqText.h"
@@ -199,10 +200,19 @@ private:
 };
 
 // The decoder, one record group at a time; each writes its keys only when its records are
-// in ReplyBuffer.
+// in ReplyBuffer. Its writes are held in memory and reach the file in one replace before
+// anything runs that may read or write the settings files (the panel's handlers, the
+// library's INI access) and at the end: in between it selects combo entries from code,
+// which raises nothing, and searches ReplyBuffer.
 class SettingsDecoder {
 public:
-    SettingsDecoder(const TCodecContext& c, TIniFile& ini) : c_(c), ini_(ini) {}
+    SettingsDecoder(const TCodecContext& c, const AnsiString& fileName) : c_(c), fileName_(fileName) {}
+
+    void Flush() {
+        if (!held_) return;
+        held_->UpdateFile();
+        held_.reset();
+    }
 
     bool SettingsBytes() {
         if (!Find(kSettingsBlock)) return false;
@@ -216,6 +226,7 @@ public:
         Write("HLPower", Flag(d_[4] & kAllHighPower));
         const int power = (d_[4] & kAllHighPower) ? 0 : (d_[4] & kPowerPerChannel) ? 2 : 1;
         for (int i = 0; i < 3; ++i) Write(kTimeOutKeys[i], Number(FFAsZero(d_[5 + i])));
+        Flush();  // the power controls' handlers write their keys
         c_.Panel.ApplyPowerControls(switchLocked, power);
         return true;
     }
@@ -273,6 +284,7 @@ public:
     }
 
     void CustomBand() {
+        Flush();
         if (Find(kBandBlock)) {
             WriteCustomModel(c_.Library, "MinFreq", FormatFreq(d_));
             WriteCustomModel(c_.Library, "MaxFreq", FormatFreq(d_ + 4));
@@ -290,10 +302,14 @@ private:
         std::memcpy(d_, FoundData(c_.Memory), sizeof d_);
         return true;
     }
-    void Write(const AnsiString& key, const AnsiString& value) { ini_.WriteString(kDefault, key, value); }
+    void Write(const AnsiString& key, const AnsiString& value) {
+        if (!held_) held_.emplace(fileName_);  // the file as the last one to write it left it
+        held_->WriteString(kDefault, key, value);
+    }
 
     const TCodecContext& c_;
-    TIniFile& ini_;
+    const AnsiString fileName_;
+    std::optional<TMemIniFile> held_;
     unsigned char d_[kLookupLength] = {};
 };
 
@@ -318,20 +334,18 @@ void TSettingsCodec::EncodeSettings() {
 
 int TSettingsCodec::DecodeSettings() {
     int result = 0;
-    {
-        TIniFile ini(CurrentSetName());
-        SettingsDecoder decode(c_, ini);
-        if (!decode.SettingsBytes()) {
-            result = 1;  // nothing else of ReplyBuffer is decoded
-        } else {
-            decode.Model();
-            if (!decode.TestChannels()) result = 1;
-            decode.Scan();
-            decode.ScanFlags();
-            decode.CustomBand();
-            c_.Panel.UpdateBandLimits();
-            c_.Panel.UpdateCaption(c_.Memory.ModelIndex);
-        }
+    SettingsDecoder decode(c_, CurrentSetName());
+    if (!decode.SettingsBytes()) {
+        result = 1;  // nothing else of ReplyBuffer is decoded
+    } else {
+        decode.Model();
+        if (!decode.TestChannels()) result = 1;
+        decode.Scan();
+        decode.ScanFlags();
+        decode.CustomBand();
+        decode.Flush();
+        c_.Panel.UpdateBandLimits();
+        c_.Panel.UpdateCaption(c_.Memory.ModelIndex);
     }
     DecodeTuningItems();
     c_.Panel.LoadSettingsToControls();
@@ -339,8 +353,9 @@ int TSettingsCodec::DecodeSettings() {
     return result;
 }
 
+// The 14 values in one replace.
 void TSettingsCodec::DecodeTuningItems() {
-    TIniFile ini(CurrentSetName());
+    TMemIniFile ini(CurrentSetName());
     for (const TuningBlock& block : kTuningBlocks) {
         if (!LookupReply(c_.Memory, c_.Library, block.address)) continue;
         unsigned char d[kLookupLength];
@@ -350,6 +365,7 @@ void TSettingsCodec::DecodeTuningItems() {
             ini.WriteString(kTuningItem, t.key, IntToStr(value));
         }
     }
+    ini.UpdateFile();
 }
 
 }  // namespace codec

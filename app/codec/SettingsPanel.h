@@ -20,7 +20,8 @@ public:
     // N7 and eN7 enabled when the index is not 2 and checked with cbxHLPwr, then
     // cbxHpowerChange.
     virtual void ApplyPowerControls(bool hlPwrChecked, int hpowerIndex) = 0;
-    // cbxPriority shows entry 0, then the entry whose text equals channel, when one does.
+    // cbxPriority shows entry 0, then the entry whose text equals channel, when one does;
+    // selecting from code raises nothing.
     virtual void SelectPriority(const AnsiString& channel) = 0;
 
     virtual void RefreshWideNarrow() = 0;       // column W/N from the row labels, then cbxWorN

@@ -4,6 +4,10 @@
 // handshake), stretched where the frame and its answer take longer on the line. The program
 // should add no waiting of its own: measured / floor stays below 1.05.
 //
+// After the read, the time from the radio's last answer until the read has shown its result
+// (the closing frames, then the grid and the settings decoded into the panel and the INI
+// files), and the disk syncs of the read and its decode.
+//
 //   ctest -C Bench -L bench --verbose        or        bench/clone/bench_clone
 #include <stdlib.h>
 
@@ -15,6 +19,8 @@
 #include "AppSession.h"
 #include "Main.h"
 #include "RadioLink.h"
+#include "SyncProbe.h"
+#include "serial/TComm.h"
 
 namespace {
 
@@ -100,12 +106,23 @@ int main() {
     TRadioLink radio(radioFolder, app.XdgDir(), {}, {}, /*paced=*/true);
     app.Start();
 
+    Clock::time_point lastAnswer{};
+    const TCommEvent receive = frmMain->Comm1->OnReceive;
+    frmMain->Comm1->OnReceive = [&](TComm* sender) {
+        receive(sender);
+        if (frmMain->ExpectReply == 1) lastAnswer = Clock::now();
+    };
+    const std::size_t syncsBefore = SyncCount();
     auto began = Clock::now();
     const int read = frmMain->ReadFromRadio();
-    const double readSeconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const Clock::time_point readEnd = Clock::now();
+    const double readSeconds = std::chrono::duration<double>(readEnd - began).count();
     const std::size_t readFrames = radio.FramesIn().size();
-    frmMain->RefreshChannelGrid();
+    frmMain->RefreshChannelGrid();  // the rest of the read command
     frmMain->DecodeSettings();
+    const Clock::time_point shown = Clock::now();
+    const std::size_t readSyncs = SyncCount() - syncsBefore;
+    frmMain->Comm1->OnReceive = receive;
 
     app.script.Answer(mrYes);  // "Are you sure you want to Write data to Radio?"
     began = Clock::now();
@@ -116,6 +133,9 @@ int main() {
     std::printf("clone at 9600 baud, nWaitMscnd %d, nReadTryTimes 3\n", kWaitInterval);
     const bool readOk = Report("read", readSeconds, FloorOf(ReadExchange()), readFrames, read);
     const bool writeOk = Report("write", writeSeconds, FloorOf(WriteExchange()), writeFrames, write);
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("read   last answer to result %6.1f ms (closing frames %5.1f ms, decode %5.1f ms)  syncs %zu\n",
+                ms(shown - lastAnswer), ms(readEnd - lastAnswer), ms(shown - readEnd), readSyncs);
     radio.Stop();
     if (radioFolder != app.Dir()) std::filesystem::remove_all(radioFolder);
     return readOk && writeOk ? 0 : 1;

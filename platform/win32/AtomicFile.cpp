@@ -1,6 +1,7 @@
 #include "win32/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,19 +41,37 @@ mode_t ModeFor(const std::string& path) {
     return 0666 & ~mask;
 }
 
+// True when the regular file at path holds exactly contents: writing it again would
+// change nothing but cost a replace and a sync.
+bool HoldsAlready(const std::string& path, const struct stat& st, std::string_view contents) {
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != contents.size()) return false;
+    std::string current;
+    return ReadWholeFile(path, current) && current == contents;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents) {
     // A read-only file is refused, as an in-place write would be; a file without any
     // write permission bit counts as read-only even for a privileged user.
     struct stat st;
-    if (stat(path.c_str(), &st) == 0 && (access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+    const bool exists = stat(path.c_str(), &st) == 0;
+    if (exists && (access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
         errno = EACCES;
         return false;
+    }
+    // A file that would not change is left alone, but only where its replace would have
+    // been allowed: the answer does not depend on the contents.
+    if (exists && HoldsAlready(path, st, contents)) {
+        return faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) return false;
+    // The one sync a crash-safe replace needs: the new contents are on the disk before
+    // they take the name, so a crash leaves the old file or the new one. The name itself
+    // becomes durable with the file system's next commit; syncing the folder as well
+    // would only make it durable sooner.
     bool ok = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, contents) && fsync(fd) == 0;
     int saved = errno;
     if (close(fd) != 0 && ok) { ok = false; saved = errno; }
@@ -61,11 +80,6 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents) {
         unlink(temp.c_str());
         errno = saved;
         return false;
-    }
-    int dir = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
     }
     return true;
 }

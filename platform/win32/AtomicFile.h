@@ -7,8 +7,9 @@
 
 namespace win32 {
 
-// Replaces (or creates) the file at path, which is a real path, not a Windows name.
-// False with errno set when anything fails; the old file is then untouched.
+// Replaces (or creates) the file at path, which is a real path, not a Windows name; a
+// file that holds the contents already is left as it is. False with errno set when
+// anything fails (a read-only file too); the old file is then untouched.
 bool WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Reads the whole file at path into contents; false when it cannot be opened.

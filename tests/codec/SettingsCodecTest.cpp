@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "SyncProbe.h"
 #include "TestSupport.h"
 #include "codec/RecordLookup.h"
 #include "vcl/core/Exceptions.h"
@@ -246,6 +247,51 @@ TEST_F(SettingsCodecTest, DecodesScanModelTuningAndBand) {
     EXPECT_EQ(rig.panel.calls,
               (std::vector<std::string>{"power=1,2", "priority=0", "UpdateBandLimits", "UpdateCaption=255",
                                         "LoadSettingsToControls", "LoadScanSettings"}));
+}
+
+// The records of a read whose settings all differ from the files'.
+const std::vector<std::pair<int, const char*>> kChangedSettings = {
+    {0x3C0, "FD 05 04 FF 02 FF 00 0A"}, {0x3D0, "00 00 F2 34 36 32 38 50"}, {0x110, "00 50 01 45 00 50 01 45"},
+    {0x118, "FF FF FF FF FB FF FF FF"}, {0x260, "01 03 02 04 05 FF FF FF"}, {0x270, "01 01 00 01 00 00 01 01"},
+    {0x278, "00 01 00 01 00 01 00 01"}, {0x3F0, "37 FF 00 01 02 03 00 C8"}, {0x3F8, "01 02 03 04 05 06 07 08"},
+    {0x250, "00 00 00 40 00 25 01 47"}, {0x258, "50 07 FF FF 01 FF FF FF"},
+};
+
+// The decoder holds its writes and writes them in one replace before the panel's routines
+// run, whose handlers read and write the same file: each of them finds what was decoded
+// before it, and what a handler writes stays.
+TEST_F(SettingsCodecTest, ThePanelFindsTheDecodedKeysAndItsOwnWritesStay) {
+    Files({});
+    Reply(kChangedSettings);
+    std::map<std::string, std::string> seen;  // call -> the keys the file held then
+    rig.panel.onCall = [&](const std::string& call) {
+        const std::string name = call.substr(0, call.find('='));
+        seen[name] = Key("SpuelchLevel") + " " + Key("RecvFreq1") + " " + Key("Manner") + " " + Key("Channel8");
+        if (name == "power") rig.SetCurrentSet("default", "HLPowerCtrl", "handler");
+        if (name == "UpdateBandLimits") rig.SetCurrentSet("DefaChannel", "RcvFreq", "handler");
+    };
+    rig.Codec().DecodeSettings();
+    EXPECT_EQ(seen["power"], "5 <none> <none> <none>");
+    EXPECT_EQ(seen["UpdateBandLimits"], "5 450.15000 1 0");
+    EXPECT_EQ(seen["LoadSettingsToControls"], "5 450.15000 1 0");
+    EXPECT_EQ(Key("HLPowerCtrl"), "handler");
+    EXPECT_EQ(rig.CurrentSet("DefaChannel", "RcvFreq"), "handler");
+    EXPECT_EQ(rig.CurrentSet("tuningitem", "Battery"), "200");
+}
+
+// Between the panel's routines the decoded keys reach the file in one replace each time:
+// the settings byte block, the rest of [default], and the tuning values.
+TEST_F(SettingsCodecTest, ADecodeReplacesCurrentSetOncePerStretchOfWrites) {
+    Files({});
+    Reply(kChangedSettings);
+    TakeFileEvents();
+    rig.Codec().DecodeSettings();
+    const std::string currentSet = std::filesystem::absolute(rig.dir / "Resource/CurrentSet.ini").string();
+    int replaces = 0;
+    for (const TFileEvent& event : TakeFileEvents()) replaces += event.kind == TFileEvent::Rename && event.to == currentSet;
+    EXPECT_EQ(replaces, 3);
+    EXPECT_EQ(Key("Channel15"), "1");
+    EXPECT_EQ(rig.CurrentSet("tuningitem", "LPowerLowestFreq"), "7");
 }
 
 TEST_F(SettingsCodecTest, ScanBlockValues) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,31 +60,39 @@ public:
     AnsiString status;
 };
 
-// Records what the codecs ask of the panel, in order.
+// Records what the codecs ask of the panel, in order; onCall, when set, runs at each call
+// with its record, as the window's routines and handlers would.
 class FakePanel : public codec::ISettingsPanel {
 public:
     int WideNarrowItemIndex() const override { return wideNarrowItem; }
     void SetWideNarrowItemIndex(int index) override {
         wideNarrowItem = index;
-        calls.push_back("cbxWorN=" + std::to_string(index));
+        Record("cbxWorN=" + std::to_string(index));
     }
     int HpowerItemIndex() const override { return hpowerItem; }
     void ApplyPowerControls(bool hlPwrChecked, int hpowerIndex) override {
         hlPwr = hlPwrChecked;
         hpowerItem = hpowerIndex;
-        calls.push_back("power=" + std::to_string(hlPwrChecked) + "," + std::to_string(hpowerIndex));
+        Record("power=" + std::to_string(hlPwrChecked) + "," + std::to_string(hpowerIndex));
     }
-    void SelectPriority(const AnsiString& channel) override { calls.push_back("priority=" + channel.str()); }
-    void RefreshWideNarrow() override { calls.push_back("RefreshWideNarrow"); }
-    void UpdateCaption(int modelIndex) override { calls.push_back("UpdateCaption=" + std::to_string(modelIndex)); }
-    void UpdateBandLimits() override { calls.push_back("UpdateBandLimits"); }
-    void LoadSettingsToControls() override { calls.push_back("LoadSettingsToControls"); }
-    void LoadScanSettings() override { calls.push_back("LoadScanSettings"); }
+    void SelectPriority(const AnsiString& channel) override { Record("priority=" + channel.str()); }
+    void RefreshWideNarrow() override { Record("RefreshWideNarrow"); }
+    void UpdateCaption(int modelIndex) override { Record("UpdateCaption=" + std::to_string(modelIndex)); }
+    void UpdateBandLimits() override { Record("UpdateBandLimits"); }
+    void LoadSettingsToControls() override { Record("LoadSettingsToControls"); }
+    void LoadScanSettings() override { Record("LoadScanSettings"); }
 
     int wideNarrowItem = 2;
     int hpowerItem = 2;
     bool hlPwr = true;
     std::vector<std::string> calls;
+    std::function<void(const std::string& call)> onCall;
+
+private:
+    void Record(const std::string& call) {
+        calls.push_back(call);
+        if (onCall) onCall(call);
+    }
 };
 
 // A main window's worth of codec state over a scratch folder.

@@ -120,6 +120,23 @@ TEST_F(DataFiles, SaveRightAfterOpenWritesTheOpenedFileFromTheGrid) {
               std::string::npos);
 }
 
+// The decoders write every setting they find; the ones that already hold their value cost
+// the disk nothing, so opening the same file again replaces no settings file.
+TEST_F(DataFiles, OpeningTheSameFileAgainRewritesNoSettingsFile) {
+    FillChannel(0, "460.12500", "465.00000");
+    FillChannel(2, "462.00000", "462.00000");
+    SaveAs(Resource("mine.dat"));
+    OpenFile(Resource("mine.dat"));
+    ASSERT_EQ(app.Status(0), "Data was loaded!");
+    const std::vector<std::string> files = {"CurrentSet.ini", "config.ini"};
+    for (const std::string& file : files) fs::create_hard_link(Resource(file), Resource(file + ".held"));
+    OpenFile(Resource("mine.dat"));
+    EXPECT_EQ(app.Status(0), "Data was loaded!");
+    for (const std::string& file : files) {
+        EXPECT_TRUE(fs::equivalent(Resource(file), Resource(file + ".held"))) << file << " replaced";
+    }
+}
+
 // ---- opening what a data file may hold ----
 
 struct OpenRow {

@@ -41,21 +41,25 @@ void Fill(TStrings* strings, const std::vector<std::string>& names) {
     strings->EndUpdate();
 }
 
+ProfileFile LoadProfile(const AnsiString& fileName) {
+    std::string text;
+    if (!win32::ReadWholeFile(win32::ResolvePath(fileName.str()), text)) text.clear();
+    return ProfileFile(text);
+}
+
+void StoreProfile(const AnsiString& fileName, const ProfileFile& profile) {
+    if (!win32::WriteFileAtomically(win32::ResolvePath(fileName.str()), profile.Text())) {
+        throw EIniFileException(Format("Unable to write to %s", fileName.c_str()));
+    }
+}
+
 }  // namespace
 
 TIniFile::TIniFile(const AnsiString& fileName) : fileName_(fileName) {}
 
-ProfileFile TIniFile::Load() const {
-    std::string text;
-    if (!win32::ReadWholeFile(win32::ResolvePath(fileName_.str()), text)) text.clear();
-    return ProfileFile(text);
-}
+ProfileFile TIniFile::Load() const { return LoadProfile(fileName_); }
 
-void TIniFile::Store(const ProfileFile& profile) {
-    if (!win32::WriteFileAtomically(win32::ResolvePath(fileName_.str()), profile.Text())) {
-        throw EIniFileException(Format("Unable to write to %s", fileName_.c_str()));
-    }
-}
+void TIniFile::Store(const ProfileFile& profile) { StoreProfile(fileName_, profile); }
 
 AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& def) const {
     auto value = Load().Value(section.str(), ident.str());
@@ -116,3 +120,14 @@ void TIniFile::DeleteKey(const AnsiString& section, const AnsiString& ident) {
     ProfileFile profile = Load();
     if (profile.DeleteKey(section.str(), ident.str())) Store(profile);
 }
+
+TMemIniFile::TMemIniFile(const AnsiString& fileName)
+    : fileName_(fileName), profile_(std::make_unique<ProfileFile>(LoadProfile(fileName))) {}
+
+TMemIniFile::~TMemIniFile() = default;
+
+void TMemIniFile::WriteString(const AnsiString& section, const AnsiString& ident, const AnsiString& value) {
+    profile_->SetValue(section.str(), ident.str(), value.str());
+}
+
+void TMemIniFile::UpdateFile() { StoreProfile(fileName_, *profile_); }

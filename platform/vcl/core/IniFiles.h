@@ -2,6 +2,8 @@
 // The class library's INI file object with the platform's profile semantics. Nothing is
 // kept between calls: every read opens the file afresh, every write reads it, changes
 // the lines concerned and replaces the file atomically.
+#include <memory>
+
 #include "vcl/core/AnsiString.h"
 #include "vcl/core/Strings.h"
 
@@ -39,4 +41,22 @@ private:
     void Store(const ProfileFile& profile);
 
     AnsiString fileName_;
+};
+
+// The INI file held in memory: read when made, changed by writes in memory, and written
+// whole by UpdateFile, in one replace however many values changed.
+class TMemIniFile {
+public:
+    explicit TMemIniFile(const AnsiString& fileName);
+    TMemIniFile(const TMemIniFile&) = delete;
+    TMemIniFile& operator=(const TMemIniFile&) = delete;
+    ~TMemIniFile();
+
+    void WriteString(const AnsiString& section, const AnsiString& ident, const AnsiString& value);
+    // Raises EIniFileException "Unable to write to %s" when the file cannot be written.
+    void UpdateFile();
+
+private:
+    AnsiString fileName_;
+    std::unique_ptr<ProfileFile> profile_;
 };
