@@ -258,22 +258,33 @@ const std::vector<std::pair<int, const char*>> kChangedSettings = {
 };
 
 // The decoder holds its writes and writes them in one replace before the panel's routines
-// run, whose handlers read and write the same file: each of them finds what was decoded
-// before it, and what a handler writes stays.
+// run, whose handlers read and write the same file through the library: each of them finds
+// what was decoded before it, and what a handler writes stays.
 TEST_F(SettingsCodecTest, ThePanelFindsTheDecodedKeysAndItsOwnWritesStay) {
     Files({});
     Reply(kChangedSettings);
+    const auto libraryKey = [](const char* section, const char* key) {
+        char value[16] = {};
+        Library().R_WIniFile("Resource\\CurrentSet.ini", section, key, value, 0, sizeof value);
+        return std::string(value);
+    };
+    const auto libraryWrite = [](const char* section, const char* key) {
+        char value[] = "handler";
+        Library().R_WIniFile("Resource\\CurrentSet.ini", section, key, value, 1, sizeof value);
+    };
     std::map<std::string, std::string> seen;  // call -> the keys the file held then
     rig.panel.onCall = [&](const std::string& call) {
         const std::string name = call.substr(0, call.find('='));
-        seen[name] = Key("SpuelchLevel") + " " + Key("RecvFreq1") + " " + Key("Manner") + " " + Key("Channel8");
-        if (name == "power") rig.SetCurrentSet("default", "HLPowerCtrl", "handler");
-        if (name == "UpdateBandLimits") rig.SetCurrentSet("DefaChannel", "RcvFreq", "handler");
+        for (const char* key : {"SpuelchLevel", "RecvFreq1", "Manner", "Channel8"}) {
+            seen[name] += libraryKey("default", key) + ";";
+        }
+        if (name == "power") libraryWrite("default", "HLPowerCtrl");
+        if (name == "UpdateBandLimits") libraryWrite("DefaChannel", "RcvFreq");
     };
     rig.Codec().DecodeSettings();
-    EXPECT_EQ(seen["power"], "5 <none> <none> <none>");
-    EXPECT_EQ(seen["UpdateBandLimits"], "5 450.15000 1 0");
-    EXPECT_EQ(seen["LoadSettingsToControls"], "5 450.15000 1 0");
+    EXPECT_EQ(seen["power"], "5;;;;");
+    EXPECT_EQ(seen["UpdateBandLimits"], "5;450.15000;1;0;");
+    EXPECT_EQ(seen["LoadSettingsToControls"], "5;450.15000;1;0;");
     EXPECT_EQ(Key("HLPowerCtrl"), "handler");
     EXPECT_EQ(rig.CurrentSet("DefaChannel", "RcvFreq"), "handler");
     EXPECT_EQ(rig.CurrentSet("tuningitem", "Battery"), "200");
