@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCursor>
-#include <QFont>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -54,15 +53,7 @@ void TApplication::Initialize() {
     }
     initialized = true;
     QApplication::setQuitOnLastWindowClosed(false);
-    // The Windows fonts that form files name, by the installed fonts of the nearest metrics.
-    const QStringList sans = {"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};
-    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "MS Shell Dlg", "MS Shell Dlg 2"}) {
-        QFont::insertSubstitutions(name, sans);
-    }
-    const QStringList chinese = {"WenQuanYi Zen Hei", "Noto Sans CJK SC", "Droid Sans Fallback", "AR PL UMing CN"};
-    for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun", "黑体", "SimHei"}) {
-        QFont::insertSubstitutions(QString::fromUtf8(name), chinese);
-    }
+    vclqt::LoadFontFiles();
     vclqt::InstallStyle();
     vclqt::InstallDispatcher();
 #if __has_include("win32/Input.h")

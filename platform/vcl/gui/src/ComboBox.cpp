@@ -5,6 +5,9 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "Internal.h"
 #include "vcl/gui/StdCtrls.h"
@@ -20,6 +23,18 @@ public:
     void hidePopup() override {
         QComboBox::hidePopup();
         vclqt::Guarded([this] { owner_->UserClosedUp(); });
+    }
+
+protected:
+    // As the toolkit paints the box, with an entry wider than the field drawn condensed.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.setFont(vclqt::ComboTextFont(this, option.currentText));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
 private:
@@ -101,6 +116,21 @@ void ShowAutoComplete(QComboBox* box, bool autoComplete) {
 }
 }  // namespace
 
+namespace vclqt {
+QRect ComboTextRect(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return field.adjusted(1, 0, -1, 0);
+}
+
+QFont ComboTextFont(const QComboBox* box, const QString& text) {
+    return FittedFont(box->font(), text, ComboTextRect(box).width());
+}
+}  // namespace vclqt
+
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ComboItems>(this)) {
     color_ = clWindow;
     parentColor_ = false;
@@ -109,6 +139,8 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
     height_ = 21;
     auto* box = new ComboWidget(this);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // The entries drop down as a plain list, as the class library's do (not as menu items).
+    box->setItemDelegate(new QStyledItemDelegate(box));
     QObject::connect(box, &QComboBox::activated, [this](int index) { vclqt::Guarded([this, index] { UserSelected(index); }); });
     SetWidget(box);
     SetStyle(csDropDown);

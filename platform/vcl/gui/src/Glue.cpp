@@ -27,21 +27,6 @@ void SetControlColor(QPalette& palette, QPalette::ColorRole role, const QColor& 
     palette.setColor(QPalette::Disabled, role, disabled);
 }
 
-QFont ToQFont(const TFont& font) {
-    QFont f(ToQ(font.GetName()));
-    const int height = font.GetHeight();
-    // Negative heights are character heights (the usual form file value), positive ones cell
-    // heights, of which the characters take about four fifths.
-    f.setPixelSize(std::max(1, height < 0 ? -height : height * 4 / 5));
-    const TFontStyles style = font.GetStyle();
-    f.setBold(style.Contains(fsBold));
-    f.setItalic(style.Contains(fsItalic));
-    f.setUnderline(style.Contains(fsUnderline));
-    f.setStrikeOut(style.Contains(fsStrikeOut));
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 QString PlainCaption(const AnsiString& caption) {
     const std::string& s = caption.str();
     std::string out;

@@ -11,11 +11,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "vcl/gui/Controls.h"
 #include "vcl/gui/Graphics.h"
 
 class TMenu;
+class TStatusBar;
+class QComboBox;
 class QMenuBar;
 
 namespace vclqt {
@@ -26,7 +29,14 @@ QColor ToQColor(TColor color);
 // A control's own colour for a palette role, while it is enabled; disabled, it shows the
 // class library's disabled look instead: grey text on a button-face field.
 void SetControlColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
+// The font that draws a class library font: the installed stand-in of its name (Fonts.cpp).
 QFont ToQFont(const TFont& font);
+// Loads the stand-in fonts that the system's font list does not cover (once).
+void LoadFontFiles();
+// The font that draws the text within the width: the font itself when the text fits, else
+// the font condensed until it does (to 70 % at most). For texts that the program sets in a
+// room the form fixes, where no font of the form's metrics makes them fit.
+QFont FittedFont(const QFont& font, const QString& text, int width);
 // The class library's '&' accelerators shown as plain text ("&&" -> "&").
 QString PlainCaption(const AnsiString& caption);
 
@@ -64,6 +74,23 @@ private:
     const QEvent* previous_;
 };
 
+
+// A status bar panel as it is drawn: its bevel, the clip of its text and the text's rect.
+struct TStatusText {
+    QRect panel;
+    QRect clip;
+    QRect textRect;
+    QString text;
+    QFont font;  // the bar's, condensed when the text is wider than its panel
+    int flags;   // Qt's alignment and text flags
+    TBevelCut bevel;
+};
+std::vector<TStatusText> StatusTexts(const TStatusBar& bar, const QSize& size);
+
+// Where a drop-down list box draws the chosen entry (the style's field less the pixel it keeps
+// free on either side), and the font it draws that entry's text with.
+QRect ComboTextRect(const QComboBox* box);
+QFont ComboTextFont(const QComboBox* box, const QString& text);
 
 // Fills a menu bar from a main menu's items (again after each change of the items).
 void BuildMenuBar(TMenu* menu, QMenuBar* bar);

@@ -1,5 +1,9 @@
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Internal.h"
 #include "vcl/gui/StdCtrls.h"
@@ -61,9 +65,12 @@ void TLabel::AdjustSize() {
         SetBounds(left_, top_, width_, std::max(r.height(), metrics.height()));
         return;
     }
-    int width = 0;
+    // Whole pixels: the text's width rounded up, so that its last glyph is not cut.
+    const QFontMetricsF exact(vclqt::ToQFont(*Font));
+    double extent = 0;
     const QStringList lines = text.split('\n');
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    for (const QString& line : lines) extent = std::max(extent, exact.horizontalAdvance(line));
+    const int width = static_cast<int>(std::ceil(extent));
     // A right-justified label keeps its right edge, as the class library sizes it.
     const int left = alignment_ == taRightJustify ? left_ + width_ - width : left_;
     SetBounds(left, top_, width, metrics.height() * static_cast<int>(lines.size()));
