@@ -101,6 +101,37 @@ Placement Place(int room, int glyphSize, int textSize, int margin, int spacing) 
     return {margin, margin + glyphSize + spacing};
 }
 
+}  // namespace
+
+namespace vclqt {
+TGlyphAndCaption PlaceGlyphAndCaption(const TBitBtn& button, const QRect& content, const QSize& glyph,
+                                      const QSize& caption) {
+    const TButtonLayout layout = button.GetLayout();
+    const bool across = layout == blGlyphLeft || layout == blGlyphRight;
+    const bool reversed = layout == blGlyphRight || layout == blGlyphBottom;
+    const int room = across ? content.width() : content.height();
+    Placement place = Place(room, across ? glyph.width() : glyph.height(), across ? caption.width() : caption.height(),
+                            button.GetMargin(), button.GetSpacing());
+    if (reversed) {
+        place = {room - place.glyph - (across ? glyph.width() : glyph.height()),
+                 room - place.text - (across ? caption.width() : caption.height())};
+    }
+    const QPoint centre = content.center();
+    QRect glyphRect(QPoint(), glyph);
+    QRect captionRect(QPoint(), caption);
+    if (across) {
+        glyphRect.moveTo(content.left() + place.glyph, centre.y() - glyph.height() / 2);
+        captionRect.moveTo(content.left() + place.text, centre.y() - caption.height() / 2);
+    } else {
+        glyphRect.moveTo(centre.x() - glyph.width() / 2, content.top() + place.glyph);
+        captionRect.moveTo(centre.x() - caption.width() / 2, content.top() + place.text);
+    }
+    return {glyphRect, captionRect};
+}
+}  // namespace vclqt
+
+namespace {
+
 // The glyph and the caption drawn where the button's Layout, Margin and Spacing put them;
 // the toolkit's own button would centre them with a gap of its own.
 class BitBtnWidget : public QPushButton {
@@ -123,26 +154,7 @@ protected:
         }
         const QSize glyph = icon().isNull() ? QSize(0, 0) : iconSize();
         const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
-        const TButtonLayout layout = owner_->GetLayout();
-        const bool across = layout == blGlyphLeft || layout == blGlyphRight;
-        const bool reversed = layout == blGlyphRight || layout == blGlyphBottom;
-        const int room = across ? content.width() : content.height();
-        Placement place = Place(room, across ? glyph.width() : glyph.height(), across ? caption.width() : caption.height(),
-                                owner_->GetMargin(), owner_->GetSpacing());
-        if (reversed) {
-            place = {room - place.glyph - (across ? glyph.width() : glyph.height()),
-                     room - place.text - (across ? caption.width() : caption.height())};
-        }
-        const QPoint centre = content.center();
-        QRect glyphRect(QPoint(), glyph);
-        QRect captionRect(QPoint(), caption);
-        if (across) {
-            glyphRect.moveTo(content.left() + place.glyph, centre.y() - glyph.height() / 2);
-            captionRect.moveTo(content.left() + place.text, centre.y() - caption.height() / 2);
-        } else {
-            glyphRect.moveTo(centre.x() - glyph.width() / 2, content.top() + place.glyph);
-            captionRect.moveTo(centre.x() - caption.width() / 2, content.top() + place.text);
-        }
+        const auto [glyphRect, captionRect] = vclqt::PlaceGlyphAndCaption(*owner_, content, glyph, caption);
         if (!glyph.isEmpty()) {
             painter.drawPixmap(glyphRect.topLeft(), icon().pixmap(glyph, isEnabled() ? QIcon::Normal : QIcon::Disabled));
         }

@@ -16,6 +16,7 @@
 #include "vcl/gui/Controls.h"
 #include "vcl/gui/Graphics.h"
 
+class TBitBtn;
 class TMenu;
 class TStatusBar;
 class QComboBox;
@@ -91,6 +92,15 @@ std::vector<TStatusText> StatusTexts(const TStatusBar& bar, const QSize& size);
 // free on either side), and the font it draws that entry's text with.
 QRect ComboTextRect(const QComboBox* box);
 QFont ComboTextFont(const QComboBox* box, const QString& text);
+
+// Where a glyph button draws its glyph and its caption within its content rect: by its
+// Layout, Margin and Spacing.
+struct TGlyphAndCaption {
+    QRect glyph;
+    QRect caption;
+};
+TGlyphAndCaption PlaceGlyphAndCaption(const TBitBtn& button, const QRect& content, const QSize& glyph,
+                                      const QSize& caption);
 
 // Fills a menu bar from a main menu's items (again after each change of the items).
 void BuildMenuBar(TMenu* menu, QMenuBar* bar);

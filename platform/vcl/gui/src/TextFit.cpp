@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "Internal.h"
+#include "vcl/gui/Buttons.h"
 #include "vcl/gui/ComCtrls.h"
 #include "vcl/gui/TextFit.h"
 
@@ -190,14 +191,28 @@ private:
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect content = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QString text = WithoutMnemonics(button->text());
-        if (!button->icon().isNull() && !text.isEmpty()) {
-            // The style centres glyph and caption together, 4 pixels apart: what is left of
-            // the contents beside the glyph is the caption's.
-            room.setLeft(room.left() + button->iconSize().width() + 4);
+        auto* glyphButton = dynamic_cast<TBitBtn*>(vclqt::ControlOf(button));
+        if (!glyphButton || glyphButton->Widget() != button) {
+            Measure(button, {"caption", text, button->font(), content, Qt::AlignCenter, content});
+            return;
         }
-        Measure(button, {"caption", text, button->font(), room, Qt::AlignCenter, room});
+        // A glyph button lays its caption out beside its glyph: what the glyph leaves of the
+        // contents is the caption's.
+        const QSize glyph = button->icon().isNull() ? QSize(0, 0) : button->iconSize();
+        const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        const vclqt::TGlyphAndCaption placed = vclqt::PlaceGlyphAndCaption(*glyphButton, content, glyph, caption);
+        QRect clip = content;
+        if (!glyph.isEmpty()) {
+            switch (glyphButton->GetLayout()) {
+                case blGlyphLeft: clip.setLeft(placed.glyph.right() + 1); break;
+                case blGlyphRight: clip.setRight(placed.glyph.left() - 1); break;
+                case blGlyphTop: clip.setTop(placed.glyph.bottom() + 1); break;
+                case blGlyphBottom: clip.setBottom(placed.glyph.top() - 1); break;
+            }
+        }
+        Measure(button, {"caption", text, button->font(), placed.caption, Qt::AlignLeft | Qt::AlignVCenter, clip});
     }
 
     void CheckToolButton(QToolButton* button) {
