@@ -116,9 +116,14 @@ TfrmMain::TAnswer TfrmMain::JudgeAnswer(const unsigned char* frame, int length, 
 }
 
 // "Try again?" after the last send; Yes repeats the handshake, except in the test window.
+// A port that closed on the way (its device went away) is opened again for the retry.
 bool TfrmMain::TryAgain() {
     if (MessageDlg(PickText("Communication failed!Try again?", "通信失败！重试吗？"), mtConfirmation, mbYesNo, 0) !=
         mrYes) {
+        return false;
+    }
+    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
+        ShowMsg("Failed to open port!", "打开端口失败！");
         return false;
     }
     if (TestModeActive == 0) RepeatHandshake();

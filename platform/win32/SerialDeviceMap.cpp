@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 namespace win32 {
 
@@ -25,10 +27,30 @@ std::string DosDevicesDir() {
     return config + "/quendrilax/dosdevices";
 }
 
+namespace {
+
+// The links the map has had while this program ran: a port they named keeps its device.
+class TNamedLinks {
+public:
+    bool Named(const std::string& link) {
+        struct stat st;
+        std::lock_guard lock(mutex_);
+        if (lstat(link.c_str(), &st) == 0) links_.insert(link);
+        return links_.count(link) != 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> links_;
+};
+
+}  // namespace
+
 std::string SerialDevicePath(int port) {
+    static TNamedLinks named;
     const std::string link = DosDevicesDir() + "/com" + std::to_string(port);
-    struct stat st;
-    if (lstat(link.c_str(), &st) == 0) return link;
+    // A device that went away makes its port fail to open, never opens another device.
+    if (named.Named(link)) return link;
     return "/dev/ttyS" + std::to_string(port - 1);
 }
 

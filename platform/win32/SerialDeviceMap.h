@@ -13,7 +13,8 @@ int CommPortNumber(std::string_view name);
 std::string DosDevicesDir();
 
 // The device path for port 1 to 9: the link when there is one (even a dangling one, which
-// then fails to open: a configured device that is absent), else the fallback tty.
+// then fails to open: a configured device that is absent) or when there was one earlier in
+// this run (a device that went away, until its link is back), else the fallback tty.
 std::string SerialDevicePath(int port);
 
 }  // namespace win32

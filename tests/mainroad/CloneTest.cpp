@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppSession.h"
@@ -199,6 +200,23 @@ int ReadsOf(const std::vector<TRadioFrame>& frames, unsigned address) {
                              [&](const TRadioFrame& f) { return f.kind == "READ" && f.Address() == address; }));
 }
 
+// The radio's blocks 0x000 to 0x3D0 hold the image the write built, eight FF where it has
+// no record.
+void ExpectImageWritten(const TRadioImage& written) {
+    const unsigned char* image = frmMain->Memory.MemoryImage;
+    for (unsigned address = 0; address <= 0x3D0; address += 8) {
+        std::vector<std::uint8_t> expected(8, 0xFF);  // no record in the image
+        for (int at = 0; at + 12 <= frmMain->Memory.ImageLength; at += 12) {
+            if (image[at] == 'W' && image[at + 1] == address >> 8 && image[at + 2] == (address & 0xFF)) {
+                expected.assign(image + at + 4, image + at + 12);
+                break;
+            }
+        }
+        EXPECT_EQ(std::vector<std::uint8_t>(written.begin() + address, written.begin() + address + 8), expected)
+            << "block " << std::hex << address;
+    }
+}
+
 TEST_F(Clone, FullReadShowsTheRadioMemoryInGridPanelAndSettings) {
     Open();
     StartRadio();
@@ -259,18 +277,7 @@ TEST_F(Clone, ReadSaveOpenWriteLeavesTheImageInTheRadio) {
     ExpectWholeExchange(radio->FramesIn(), "WRITE", 0x3D0);
 
     const TRadioImage written = radio->Memory();
-    const unsigned char* image = frmMain->Memory.MemoryImage;
-    for (unsigned address = 0; address <= 0x3D0; address += 8) {
-        std::vector<std::uint8_t> expected(8, 0xFF);  // no record in the image
-        for (int at = 0; at + 12 <= frmMain->Memory.ImageLength; at += 12) {
-            if (image[at] == 'W' && image[at + 1] == address >> 8 && image[at + 2] == (address & 0xFF)) {
-                expected.assign(image + at + 4, image + at + 12);
-                break;
-            }
-        }
-        EXPECT_EQ(std::vector<std::uint8_t>(written.begin() + address, written.begin() + address + 8), expected)
-            << "block " << std::hex << address;
-    }
+    ExpectImageWritten(written);
     // The channels went through the program unchanged, and the tuning blocks are never written.
     EXPECT_TRUE(std::equal(factory.begin() + 0x010, factory.begin() + 0x110, written.begin() + 0x010));
     for (unsigned i = 0x3D8; i < 0x400; ++i) EXPECT_EQ(written[i], 0xA5) << std::hex << i;
@@ -503,6 +510,77 @@ TEST_F(Clone, ProgressBarIsHiddenWhenAnExceptionEndsAWrite) {
     EXPECT_EQ(app->TakeMessages(), (Texts{kWriteQuestion, kTryAgain}));
     EXPECT_EQ(radio->FrameKinds(), Join({kHandshake, {"WRITE", "WRITE", "WRITE"}}));
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
+}
+
+// ---- the radio going away during a write ----
+
+class RadioGone : public Clone {
+protected:
+    void SetUp() override {
+        Open();
+        StartRadio();
+        app->Start();
+    }
+    // Writes with the answers given, while the radio goes away (its COM1 link with it)
+    // once it has taken 20 blocks; with plugBackIn another radio is on COM1 at once.
+    void WriteWhileUnplugged(const std::vector<TModalResult>& answers, bool plugBackIn) {
+        std::thread unplug([this, plugBackIn] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            auto writes = [this] {
+                const Kinds kinds = radio->FrameKinds();
+                return std::count(kinds.begin(), kinds.end(), "WRITE");
+            };
+            while (writes() < 20 && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            radio->Stop();
+            if (plugBackIn) StartRadio();
+        });
+        try {
+            Write(answers);
+        } catch (...) {
+            unplug.join();
+            throw;
+        }
+        unplug.join();
+    }
+};
+
+// No to "Try again?": every frame left finds no port and says so, no other device takes
+// COM1's place, and once the radio is back the next write goes through without a restart.
+TEST_F(RadioGone, WriteFailsAndTheNextOneGoesThroughOnceItIsBack) {
+    WriteWhileUnplugged({mrNo, mrOk, mrOk, mrOk}, false);
+    EXPECT_EQ(app->TakeMessages(), (Texts{kWriteQuestion, kTryAgain, "Failed to open port!", "Failed to open port!",
+                                          "Write data Failed! Please try again !"}));
+    EXPECT_EQ(app->Status(0), "Write data Failed!");
+    EXPECT_EQ(app->Status(2), "Closed");
+
+    StartRadio();
+    Write();
+    EXPECT_EQ(app->TakeMessages(), Texts{kWriteQuestion});
+    EXPECT_EQ(app->Status(0), "Writing Completed");
+    EXPECT_EQ(app->Status(2), "Opened");
+    ExpectWholeExchange(radio->FramesIn(), "WRITE", 0x3D0);
+    ExpectImageWritten(radio->Memory());
+}
+
+// Back before the question is answered: Yes opens the port again, repeats the handshake and
+// the write goes on from the block that got no answer to the last one.
+TEST_F(RadioGone, TryAgainGoesOnOnceItIsBack) {
+    WriteWhileUnplugged({mrYes}, true);
+    EXPECT_EQ(app->TakeMessages(), (Texts{kWriteQuestion, kTryAgain}));
+    EXPECT_EQ(app->Status(0), "Writing Completed");
+    EXPECT_EQ(app->Status(2), "Opened");
+    const std::vector<TRadioFrame> frames = radio->FramesIn();
+    ASSERT_GE(frames.size(), 7u);
+    Kinds kinds;
+    for (const TRadioFrame& frame : frames) kinds.push_back(frame.kind);
+    EXPECT_EQ(Kinds(kinds.begin(), kinds.begin() + 4), kHandshake);
+    EXPECT_EQ(Kinds(kinds.end() - 2, kinds.end()), (Kinds{"ACK", "END"}));
+    EXPECT_GE(frames[4].Address(), 19u * 8);
+    EXPECT_EQ(frames[frames.size() - 3].Address(), 0x3D0u);
+    // What the radio went away with and what the new one took make the whole image.
+    ExpectImageWritten(radio->Memory());
 }
 
 TEST_F(Clone, NegativeConfigValuesAreBoundedToTheDefaults) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "PtyPair.h"
@@ -83,6 +84,26 @@ TEST(SerialDeviceMap, LinkWinsElseTheFallbackTty) {
     EXPECT_EQ(win32::SerialDevicePath(9), "/dev/ttyS8");
     config.LinkPort(3, "/nonexistent/device");  // dangling: a configured device that is absent
     EXPECT_EQ(win32::SerialDevicePath(3), (config.Root() / "quendrilax/dosdevices/com3").string());
+}
+
+// A port the map named when it was opened keeps to its device: with the link gone it fails
+// to open (never another device), and once the link is back it opens again.
+TEST(SerialDeviceMap, APortTheMapNamedNeverFallsBackToAnotherDevice) {
+    TempConfig config;
+    PtyPair pty;
+    config.LinkPort(4, pty.DevicePath());
+    const std::string link = (config.Root() / "quendrilax/dosdevices/com4").string();
+    HANDLE port = OpenPort("COM4");
+    ASSERT_NE(port, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(port));
+    std::filesystem::remove(link);
+    ASSERT_EQ(win32::SerialDevicePath(4), link);
+    EXPECT_EQ(OpenPort("COM4"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    config.LinkPort(4, pty.DevicePath());
+    port = OpenPort("COM4");
+    ASSERT_NE(port, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(port));
 }
 
 TEST(SerialDeviceMap, ConfigFolderDefaultsToHomeConfig) {
