@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -140,6 +141,32 @@ void RealClickAt(QWidget* widget, int x, int y) {
 void RealClick(QWidget* widget) { RealClickAt(widget, widget->width() / 2, widget->height() / 2); }
 
 void RealClick(TControl* control) { RealClick(control->Widget()); }
+
+namespace {
+
+// One property of the window as xprop prints it: `NAME = "text"`, or nothing when unset.
+std::optional<std::string> WindowProperty(QWidget* window, const char* name) {
+    const std::string command = "xprop -notype -id " + std::to_string(window->winId()) + " " + name;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run xprop");
+    std::string out;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+    const auto first = out.find('"');
+    const auto last = out.rfind('"');
+    if (first == std::string::npos || last == first) return std::nullopt;
+    return out.substr(first + 1, last - first - 1);
+}
+
+}  // namespace
+
+std::string WindowTitle(QWidget* window) {
+    window = window->window();
+    Pump();
+    if (auto title = WindowProperty(window, "_NET_WM_NAME")) return *title;
+    return WindowProperty(window, "WM_NAME").value_or("");
+}
 
 QImage ScreenImage(QWidget* widget) {
     Pump();

@@ -44,6 +44,10 @@ void RealClickAt(QWidget* widget, int x, int y);
 // Lets events that are still posted run for a while.
 void Pump(std::chrono::milliseconds time = std::chrono::milliseconds(30));
 
+// The window's title as the X server holds it for a window manager to show (_NET_WM_NAME,
+// else WM_NAME).
+std::string WindowTitle(QWidget* window);
+
 // The screen area of a control as the X server shows it (what overlaps it too).
 QImage ScreenImage(TControl* control);
 QImage ScreenImage(QWidget* widget);

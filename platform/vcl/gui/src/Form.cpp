@@ -199,7 +199,10 @@ void TCustomForm::ApplyWindowFlags() {
     if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = window->isVisible();
     window->setWindowFlags(flags);
-    if (wasVisible) window->show();
+    if (wasVisible) {
+        window->show();
+        ApplyText();
+    }
     BoundsChanged();
 }
 
@@ -237,7 +240,7 @@ void TCustomForm::SetText(const AnsiString& v) {
 }
 
 void TCustomForm::ApplyText() {
-    if (QWidget* window = Widget()) window->setWindowTitle(vclqt::ToQ(text_));
+    if (QWidget* window = Widget()) vclqt::ShowTitle(window, vclqt::ToQ(text_));
 }
 
 void TCustomForm::ApplyColor() {
@@ -373,6 +376,7 @@ void TCustomForm::ApplyVisible() {
         } else {
             window->show();
         }
+        ApplyText();  // the window system's window exists now
         DoShow();
         if (!visible_ || !window->isVisible()) return;  // OnShow hid it again
         // The first control of the tab order (or the designated one) gets the focus.

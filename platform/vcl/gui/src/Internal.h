@@ -41,6 +41,10 @@ QFont FittedFont(const QFont& font, const QString& text, int width);
 // The class library's '&' accelerators shown as plain text ("&&" -> "&").
 QString PlainCaption(const AnsiString& caption);
 
+// A window's title: the caption, or none at all when it is empty. Again after the window is
+// first shown, as the window system's window is made then.
+void ShowTitle(QWidget* window, const QString& title);
+
 // Makes sure the Qt application exists (Application->Initialize when it does not).
 void EnsureApplication();
 
