@@ -91,10 +91,20 @@ MENU = {"new": (21, 20, 16), "open": (16, 15, 256), "save": (20, 20, 16), "exit"
 
 
 def glyph(name, size, target, colours=0):
+    # The PNG encoder would pick its own colour type (a palette for a true colour picture of
+    # few colours, a broken grey palette for some): each picture says its own.
+    # A palette picture is the 16 x 16 drawing enlarged pixel by pixel; a true colour one is
+    # drawn at its own size, smooth.
     w, h = size
-    palette = ["-colors", str(colours), "-type", "PaletteAlpha"] if colours else ["-type", "TrueColorAlpha"]
-    subprocess.run(["convert", "-size", "16x16", "xc:none"] + GLYPHS[name] +
-                   ["-filter", "point", "-resize", f"{w}x{h}!"] + palette + ["-strip", target], check=True)
+    if colours:
+        depth = "4" if colours <= 16 else "8"
+        args = ["-size", "16x16", "xc:none"] + GLYPHS[name] + ["-filter", "point", "-resize", f"{w}x{h}!",
+                                                               "-colors", str(colours), "-define", f"png:bit-depth={depth}"]
+        target = "PNG8:" + target
+    else:
+        args = ["-size", f"{w}x{h}", "xc:none", "-affine", f"{w / 16},0,0,{h / 16},0,0"] + GLYPHS[name]
+        target = "PNG32:" + target
+    subprocess.run(["convert"] + args + ["-strip", target], check=True)
 
 
 def main():

@@ -1,6 +1,11 @@
 // Every form of this part loads from its form file with every handler and field bound; the
 // menus have the shape and the handlers of the two twins.
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "About.h"
 #include "AppFixture.h"
@@ -209,6 +214,66 @@ TEST_F(FormsLoad, AboutBox) {
     EXPECT_TRUE(static_cast<bool>(frmAbout->OnCreate));
     delete frmAbout;
     frmAbout = nullptr;
+}
+
+// The menu items' pictures: the picture files the build draws, each stored whole in the
+// form file, in its size and colour kind (a 16 or 256 colour palette, or true colour).
+struct MenuPicture {
+    const char* file;
+    int title;
+    int item;
+    int width;
+    int height;
+    int colourType;  // of the PNG: 3 a palette, 6 true colour with transparency
+    int bitDepth;    // 4 for 16 colours, 8 for 256 or per true colour channel
+};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : bytes) hex += {digits[c >> 4], digits[c & 15]};
+    return hex;
+}
+
+// The hex digits of the form file, joined: its binary data lie in it whole.
+std::string FormHex(const std::string& path) {
+    std::string hex;
+    for (unsigned char c : FileBytes(path)) {
+        if (std::isxdigit(c)) hex += static_cast<char>(std::toupper(c));
+    }
+    return hex;
+}
+
+TEST_F(FormsLoad, MenuPicturesInTheirSizesAndColours) {
+    CreateForms();
+    const std::string resources = std::string(QX_RESOURCE_TEMPLATES) + "/../";
+    const std::string form = FormHex(resources + "forms/Modul.dfm");
+    for (const MenuPicture& picture : {MenuPicture{"menu-new.png", 0, 0, 21, 20, 3, 4},
+                                       MenuPicture{"menu-open.png", 0, 1, 16, 15, 3, 8},
+                                       MenuPicture{"menu-save.png", 0, 2, 20, 20, 3, 4},
+                                       MenuPicture{"menu-exit.png", 0, 5, 16, 15, 3, 4},
+                                       MenuPicture{"menu-read.png", 3, 0, 100, 100, 6, 8},
+                                       MenuPicture{"menu-write.png", 3, 1, 100, 100, 6, 8}}) {
+        SCOPED_TRACE(picture.file);
+        const std::string png = FileBytes(resources + "pictures/" + picture.file);
+        ASSERT_GT(png.size(), 26u);
+        const auto byte = [&](int at) { return static_cast<unsigned char>(png[at]); };
+        EXPECT_EQ((byte(18) << 8) | byte(19), picture.width);
+        EXPECT_EQ((byte(22) << 8) | byte(23), picture.height);
+        EXPECT_EQ(byte(24), picture.bitDepth);
+        EXPECT_EQ(byte(25), picture.colourType);
+        EXPECT_NE(form.find(Hex(png)), std::string::npos) << "not the form file's picture";
+        for (TMainMenu* menu : {DataModule1->eMainMenu, DataModule1->cMainMenu}) {
+            TBitmap* bitmap = menu->Items->Items[picture.title]->Items[picture.item]->Bitmap;
+            EXPECT_EQ(bitmap->Width, picture.width);
+            EXPECT_EQ(bitmap->Height, picture.height);
+        }
+    }
 }
 
 }  // namespace

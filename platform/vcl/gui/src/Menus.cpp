@@ -33,6 +33,10 @@ QString ActionText(const TMenuItem* item) {
 void ShowState(TMenuItem* item) {
     QAction* action = item->Private()->action;
     if (!action) return;
+    if (item->IsLine()) {  // a separator: its "-" is no text to show
+        action->setVisible(item->GetVisible());
+        return;
+    }
     action->setText(ActionText(item));
     action->setCheckable(item->GetChecked() || item->GetRadioItem() || item->GetAutoCheck());
     action->setChecked(item->GetChecked());
@@ -64,7 +68,6 @@ QAction* MakeAction(QWidget* container, TMenuItem* item) {
     }
     item->Private()->action = action;
     ShowState(item);
-    if (item->IsLine()) action->setVisible(item->GetVisible());
     return action;
 }
 
@@ -110,8 +113,13 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::SetCaption(const AnsiString& v) {
+    const bool wasLine = IsLine();
     caption_ = v;
-    Changed();
+    if (IsLine() != wasLine) {
+        TreeChanged();  // becomes a separator, or stops being one
+    } else {
+        Changed();
+    }
 }
 
 void TMenuItem::SetChecked(const bool& v) {
