@@ -6,12 +6,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "win32/CommErrors.h"
+#include "win32/SerialClaim.h"
 
 namespace win32 {
 
@@ -100,7 +102,8 @@ DWORD ErrorFromErrno(int e) {
 
 class TermiosLine : public SerialLine {
 public:
-    explicit TermiosLine(int fd) : fd_(fd), decoder_(LineFault::Framing) {
+    TermiosLine(int fd, std::unique_ptr<SerialLockFile> lock)
+        : fd_(fd), lock_(std::move(lock)), decoder_(LineFault::Framing) {
         int bits = 0;
         hasModemLines_ = ioctl(fd_, TIOCMGET, &bits) == 0;
     }
@@ -178,10 +181,12 @@ public:
         close(fd_);
         fd_ = -1;
         gone_ = true;
+        lock_.reset();
     }
 
 private:
     int fd_;
+    std::unique_ptr<SerialLockFile> lock_;
     bool hasModemLines_ = false;
     bool ctsFlow_ = false;
     bool gone_ = false;
@@ -209,7 +214,19 @@ std::unique_ptr<SerialLine> OpenTermiosLine(const std::string& path, DWORD& erro
         close(fd);
         return nullptr;
     }
-    return std::make_unique<TermiosLine>(fd);
+    // Programs that take neither: the lock file terminal programs leave, or the device
+    // simply held open by another process.
+    struct stat st;
+    bool refused = false;
+    std::unique_ptr<SerialLockFile> lock = SerialLockFile::Take(path, refused);
+    if (refused || fstat(fd, &st) != 0 || HeldOpenElsewhere(st.st_rdev)) {
+        lock.reset();
+        ioctl(fd, TIOCNXCL);
+        close(fd);
+        error = ERROR_ACCESS_DENIED;
+        return nullptr;
+    }
+    return std::make_unique<TermiosLine>(fd, std::move(lock));
 }
 
 }  // namespace win32

@@ -11,7 +11,9 @@ struct termios2;
 namespace win32 {
 
 // Opens the tty at path for exclusive use (a second open, from this process or another,
-// fails with ERROR_ACCESS_DENIED). nullptr with error set to the Windows code on failure.
+// fails with ERROR_ACCESS_DENIED, as does a device another program holds open or has a
+// live lock file for; the port keeps a lock file of its own while open). nullptr with
+// error set to the Windows code on failure.
 std::unique_ptr<SerialLine> OpenTermiosLine(const std::string& path, DWORD& error);
 
 // The raw-mode record for the settings (the kernel's termios2 of <asm/termbits.h>).

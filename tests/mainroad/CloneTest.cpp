@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "DeviceHolder.h"
 #include "Main.h"
 #include "RadioLink.h"
 #include "serial/TComm.h"
@@ -510,6 +511,25 @@ TEST_F(Clone, ProgressBarIsHiddenWhenAnExceptionEndsAWrite) {
     EXPECT_EQ(app->TakeMessages(), (Texts{kWriteQuestion, kTryAgain}));
     EXPECT_EQ(radio->FrameKinds(), Join({kHandshake, {"WRITE", "WRITE", "WRITE"}}));
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
+}
+
+// A terminal program holds the radio's port open, without locking it: the read is refused
+// with the port's message and nothing reaches the radio; once it has let go the read works.
+TEST_F(Clone, PortAnotherProgramHoldsOpenIsRefused) {
+    Open();
+    StartRadio();
+    app->Start();
+    const fs::path device = fs::read_symlink(app->XdgDir() / "quendrilax" / "dosdevices" / "com1");
+    {
+        DeviceHolder terminal(device.string());
+        Read({mrOk});
+        EXPECT_EQ(app->TakeMessages(), (Texts{kReadQuestion, "Failed to open port!"}));
+        EXPECT_EQ(radio->FrameKinds(), Kinds{});
+        EXPECT_FALSE(frmMain->Comm1->bPortOpen);
+    }
+    Read();
+    EXPECT_EQ(app->TakeMessages(), Texts{kReadQuestion});
+    EXPECT_EQ(app->Status(0), "Reading Completed");
 }
 
 // ---- the radio going away during a write ----

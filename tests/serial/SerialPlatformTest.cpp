@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <filesystem>
 #include <thread>
 
+#include "DeviceHolder.h"
 #include "PtyPair.h"
 #include "TempConfig.h"
 #include "win32/Serial.h"
+#include "win32/SerialClaim.h"
 #include "win32/SerialDeviceMap.h"
 #include "win32/SerialTermios.h"
 
@@ -127,6 +130,104 @@ TEST(SerialDeviceMap, AbsentDeviceAndOtherNamesAreNotFound) {
     { FILE* f = fopen(file.c_str(), "w"); fclose(f); }
     config.LinkPort(2, file.string());
     EXPECT_EQ(OpenPort("COM2"), INVALID_HANDLE_VALUE);
+}
+
+// ---- a device another program has ----
+
+// Where this machine keeps the lock files of devices, when this user may write there.
+std::string WritableLockFolder() {
+    for (const char* folder : {"/run/lock", "/var/lock"}) {
+        if (access(folder, W_OK) == 0) return folder;
+    }
+    return "";
+}
+
+std::string ReadText(const std::string& file) {
+    std::string text;
+    if (FILE* f = fopen(file.c_str(), "rb")) {
+        char buffer[64];
+        text.assign(buffer, fread(buffer, 1, sizeof buffer, f));
+        fclose(f);
+    }
+    return text;
+}
+
+void WriteText(const std::string& file, const std::string& text) {
+    FILE* f = fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << file;
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
+
+std::string AsciiOwner(pid_t pid) {
+    char text[16];
+    snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+    return text;
+}
+
+std::string BinaryOwner(pid_t pid) {
+    const int value = static_cast<int>(pid);
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+TEST(SerialClaim, ADeviceAnotherProcessHoldsOpenIsRefusedUntilItLetsGo) {
+    TempConfig config;
+    PtyPair pty;
+    config.LinkPort(6, pty.DevicePath());
+    {
+        DeviceHolder terminal(pty.DevicePath());
+        EXPECT_EQ(OpenPort("COM6"), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    }
+    HANDLE port = OpenPort("COM6");
+    ASSERT_NE(port, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(port));
+}
+
+struct LockFormat {
+    const char* name;
+    std::string (*owner)(pid_t);
+};
+void PrintTo(const LockFormat& f, std::ostream* os) { *os << f.name; }
+
+class SerialLockFiles : public ::testing::TestWithParam<LockFormat> {};
+
+// A live owner's lock file refuses the device; once the owner has ended the lock is cleared,
+// the open port keeps one of its own, and closing removes it.
+TEST_P(SerialLockFiles, ALiveOwnerRefusesAnEndedOneIsCleared) {
+    const std::string folder = WritableLockFolder();
+    if (folder.empty()) GTEST_SKIP() << "no lock folder this user may write to";
+    TempConfig config;
+    PtyPair pty;
+    config.LinkPort(7, pty.DevicePath());
+    const std::string lock = folder + "/" + win32::SerialLockFile::NameFor(pty.DevicePath());
+    const std::unique_ptr<const char, void (*)(const char*)> removed(lock.c_str(), [](const char* f) { unlink(f); });
+    DeviceHolder owner("/dev/null");  // a live process that is not the port's
+    WriteText(lock, GetParam().owner(owner.Pid()));
+    EXPECT_EQ(OpenPort("COM7"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(ReadText(lock), GetParam().owner(owner.Pid()));  // another's lock stays
+    owner.End();
+    HANDLE port = OpenPort("COM7");
+    ASSERT_NE(port, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ReadText(lock), AsciiOwner(getpid()));
+    EXPECT_TRUE(CloseHandle(port));
+    EXPECT_FALSE(std::filesystem::exists(lock));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SerialLockFiles,
+                         ::testing::Values(LockFormat{"Ascii", AsciiOwner}, LockFormat{"Binary", BinaryOwner}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SerialClaim, LockFileNamesFollowTheDeviceBelowDev) {
+    EXPECT_EQ(win32::SerialLockFile::NameFor("/dev/ttyUSB0"), "LCK..ttyUSB0");
+    EXPECT_EQ(win32::SerialLockFile::NameFor("/dev/pts/3"), "LCK..pts_3");
+    TempConfig config;
+    PtyPair pty;
+    config.LinkPort(8, pty.DevicePath());
+    std::string device = pty.DevicePath().substr(5);  // pts/N
+    EXPECT_EQ(win32::SerialLockFile::NameFor((config.Root() / "quendrilax/dosdevices/com8").string()),
+              "LCK.." + device.replace(device.find('/'), 1, "_"));
 }
 
 // ---- marked tty input ----
