@@ -55,6 +55,7 @@ void TfrmMain::EndStartUp(const AnsiString& message) {
 void TfrmMain::ApplyConfiguration(TIniFile& config) {
     DecimalChar = Library.GetDecimal();
     ReadLanguage(config);
+    Application->SetDialogLanguage(Language == 1 ? "zh_CN" : "en");
     TMainMenu* menu = Language == 0 ? DataModule1->eMainMenu : DataModule1->cMainMenu;
     Menu = menu;
     SetToolButtonTexts();

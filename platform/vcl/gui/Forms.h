@@ -211,6 +211,9 @@ public:
     // installs the library's input dispatcher and the plain message box.
     void Initialize();
     bool Initialized() const;
+    // The language of the toolkit's own dialogs (open and save, their buttons), by locale
+    // name: "zh_CN", or "en" for English. The program's own texts are its own business.
+    void SetDialogLanguage(const AnsiString& locale);
 
     AnsiString GetTitle() const { return title_; }
     void SetTitle(const AnsiString& v);

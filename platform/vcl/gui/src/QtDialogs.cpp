@@ -34,6 +34,16 @@ QStringList FiltersOf(const AnsiString& filter) {
     return filters;
 }
 
+// The number (from 1) of the filter chosen in the dialog, whether it names the filter whole
+// or by its description only.
+int ChosenFilter(const QFileDialog& dialog, const QStringList& filters) {
+    const QString chosen = dialog.selectedNameFilter();
+    for (int i = 0; i < filters.size(); ++i) {
+        if (filters[i] == chosen || filters[i].startsWith(chosen + " (")) return i + 1;
+    }
+    return 1;
+}
+
 QWidget* ActiveWindow() { return QApplication::activeWindow(); }
 
 class QtDialogs : public TDialogBackend {
@@ -78,14 +88,23 @@ private:
     }
 
     TDialogAnswer Input(const TDialogRequest& request) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(ActiveWindow(), vclqt::ToQ(request.Title), vclqt::ToQ(request.Text),
-                                                   QLineEdit::Normal, vclqt::ToQ(request.Value), &ok);
-        return ok ? TDialogAnswer{mrOk, vclqt::FromQ(text), 1} : TDialogAnswer{mrCancel, "", 1};
+        QInputDialog dialog(ActiveWindow());
+        dialog.setWindowTitle(vclqt::ToQ(request.Title));
+        dialog.setLabelText(vclqt::ToQ(request.Text));
+        dialog.setTextValue(vclqt::ToQ(request.Value));
+        // The class library's button texts, as its message boxes have them in every language.
+        dialog.setOkButtonText(vclqt::ToQ(MsgDlgButtonText(mbOK)));
+        dialog.setCancelButtonText(vclqt::ToQ(MsgDlgButtonText(mbCancel)));
+        if (dialog.exec() != QDialog::Accepted) return TDialogAnswer{mrCancel, "", 1};
+        return TDialogAnswer{mrOk, vclqt::FromQ(dialog.textValue()), 1};
     }
 
     TDialogAnswer File(const TDialogRequest& request) {
         QFileDialog dialog(ActiveWindow(), vclqt::ToQ(request.Title));
+        // The toolkit's own dialog, in the language set for it; each filter's description
+        // shows as the form gives it, without its patterns added again.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(request.Kind == TDialogKind::SaveFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.Kind == TDialogKind::SaveFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (request.Kind == TDialogKind::SaveFile && !request.Options.Contains(ofOverwritePrompt)) {
@@ -103,8 +122,7 @@ private:
         if (!request.FileName.IsEmpty()) dialog.selectFile(vclqt::ToQ(request.FileName));
         if (!request.DefaultExt.IsEmpty()) dialog.setDefaultSuffix(vclqt::ToQ(request.DefaultExt));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return TDialogAnswer{mrCancel, "", 1};
-        return TDialogAnswer{mrOk, vclqt::FromQ(dialog.selectedFiles().front()),
-                             static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+        return TDialogAnswer{mrOk, vclqt::FromQ(dialog.selectedFiles().front()), ChosenFilter(dialog, filters)};
     }
 
     TDialogAnswer Modal(const TDialogRequest& request) {
