@@ -1,14 +1,16 @@
 // The QT/DQT code boxes of the channel editor, typed into through the X server and left with
 // Tab: what the user typed is what the box holds (nothing completed, nothing selected), and
 // leaving gives the well-formed code.
-#include <ostream>
 #include <string>
 
 #include "Main.h"
 #include "RealEditor.h"
 #include "RealInput.h"
+#include "RowNames.h"
 
 namespace {
+
+using qxtest::PrintTo;
 
 enum TCodeBox { Decode, Encode };
 
@@ -19,7 +21,6 @@ struct TypedCode {
     const char* typed;  // the box's text before it is left
     const char* left;   // the box's text and its cell after it is left
 };
-void PrintTo(const TypedCode& code, std::ostream* os) { *os << code.name; }
 
 class TypedCodeBox : public RealEditorTest, public testing::WithParamInterface<TypedCode> {};
 

@@ -28,6 +28,4 @@ void RealEditorTest::ClickAndClear(TControl* control) {
     RealKey("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
 }
 
-void PrintTo(const TEditorControl& row, std::ostream* os) { *os << row.name; }
-
 std::string ControlCaseName(const testing::TestParamInfo<TEditorControl>& info) { return info.param.name; }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "Channel.h"
 #include "RealProgram.h"
+#include "RowNames.h"
 
 // What a row's cells hold before the editor opens on it.
 struct TRowStart {
@@ -30,12 +30,12 @@ protected:
     static void ClickAndClear(TControl* control);
 };
 
-// One control of the editor, for a table of cases over controls.
+// One control of the editor, for a table of cases over controls (printed by its name).
 struct TEditorControl {
     const char* name;
     std::function<TWinControl*(TfrmChannel&)> control;
 };
-void PrintTo(const TEditorControl& row, std::ostream* os);
+using qxtest::PrintTo;
 std::string ControlCaseName(const testing::TestParamInfo<TEditorControl>& info);
 
 class RealEditorControlTest : public RealEditorTest, public testing::WithParamInterface<TEditorControl> {};
