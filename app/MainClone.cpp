@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "ProgressHidden.h"
 #include "codec/BlockAnswer.h"
 #include "codec/ModelCodes.h"
 #include "codec/RecordLookup.h"
@@ -46,18 +47,6 @@ bool HoldsAck(const unsigned char* bytes, int from, int to) {
 bool IsBlockRead(const unsigned char* frame, int length) {
     return length == 4 && frame[0] == kReadLetter && frame[3] == kBlockLength;
 }
-
-// Hides the tool bar's progress bar however the transfer that showed it ends.
-class TProgressHidden {
-public:
-    explicit TProgressHidden(TProgressBar* bar) : bar_(bar) {}
-    ~TProgressHidden() { bar_->Visible = false; }
-    TProgressHidden(const TProgressHidden&) = delete;
-    TProgressHidden& operator=(const TProgressHidden&) = delete;
-
-private:
-    TProgressBar* bar_;
-};
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 // access, test frequency and tuning values dialogs, and the write of the two tuning records.
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Main.h"
 #include "ModalDialog.h"
+#include "ProgressHidden.h"
 #include "codec/RecordLookup.h"
 #include "serial/TComm.h"
 #include "test/Password.h"
@@ -107,7 +109,7 @@ int TfrmMain::StartTesting() {
         return 1;
     }
     bool failed = EnterProgramMode() == 1 || ReadRadioId() == 1;
-    bool progressShown = false;
+    std::optional<TProgressHidden> progressShown;
     if (!failed) {
         ExpectedReplyLength = 1;
         SendAndWait(&kAck, 1);
@@ -116,7 +118,7 @@ int TfrmMain::StartTesting() {
         Memory.HeaderLength = 4;
         ProgressBar1->Visible = true;
         ProgressBar1->Max = kStartBlockCount;
-        progressShown = true;
+        progressShown.emplace(ProgressBar1);
         std::vector<int> blocks;
         for (int address = kFirstChannelBlock; address <= kLastChannelBlock; address += kBlockLength) {
             blocks.push_back(address);
@@ -142,7 +144,7 @@ int TfrmMain::StartTesting() {
                                  KeyFrame(testmode::kTestStartKey, testmode::kRelease), ChannelFrame(1),
                                  testmode::SignallingFrame(testmode::kNoSignalling, testmode::kNoSignalling)}) != 0;
     }
-    if (progressShown) ProgressBar1->Visible = false;
+    progressShown.reset();
     SetStatusText(0, failed ? PickText("Failed Enter Testing Mode...", "进入测试状态失败...")
                             : PickText("Testing Mode...", "测试状态..."));
     return failed ? 1 : 0;

@@ -233,4 +233,15 @@ TEST_F(SilentRadio, RadioThatStopsAnsweringEndsTheEntryAfterThatBlock) {
     EXPECT_EQ(session.Status(), "Ready.");
 }
 
+// The same silence, and the "Try again?" box ends the entry with an exception: the progress
+// bar goes as it does on a failure.
+TEST_F(SilentRadio, AnExceptionThatEndsTheEntryHidesTheProgressBar) {
+    TRadio radio(session, {"--fault", "none@9", "--fault", "none@10", "--fault", "none@11"});
+    session.Unlock(1);
+    session.script.SetStrict(true);  // the unscripted "Try again?" raises
+    EXPECT_THROW(frmMain->EnterTestMode(), Exception);
+    EXPECT_EQ(frmMain->ProgressBar1->Position, 3);
+    EXPECT_FALSE(frmMain->ProgressBar1->Visible);
+}
+
 }  // namespace
