@@ -224,7 +224,6 @@ struct LinkValueRow {
     int waitInterval;  // nWaitMscnd stored as the text
     int readTryTimes;  // nReadTryTimes stored as the text
 };
-void PrintTo(const LinkValueRow& row, std::ostream* os) { *os << row.name; }
 
 class StoredLinkValues : public Startup, public testing::WithParamInterface<LinkValueRow> {};
 
@@ -315,7 +314,6 @@ struct UnwritableCase {
     const char* firstRun;
     const char* named;  // the file the box names
 };
-void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableSettings : public Startup, public testing::WithParamInterface<UnwritableCase> {
 protected:

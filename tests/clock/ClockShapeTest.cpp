@@ -1,6 +1,7 @@
 // The six shapes, drawn from the top left corner with the clock's own pen and brush, as the
 // form shows them.
 #include "ClockFixture.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const ShapeRow kShapes[] = {
     {stCircle, "Circle", {false, true, false, false, false, false}},
 };
 
-void PrintTo(const ShapeRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class EachShape : public ClockShape, public testing::WithParamInterface<ShapeRow> {};
 

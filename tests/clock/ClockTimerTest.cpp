@@ -1,6 +1,7 @@
 // The window timer: the time text in the centre while it runs, a beep for each new text,
 // starting, stopping and the end of the timer with the window.
 #include "ClockFixture.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ struct BeepRow {
     std::vector<TickStep> steps;
 };
 
-void PrintTo(const BeepRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class BeepOnChange : public ClockTimer, public testing::WithParamInterface<BeepRow> {};
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RowNames.h"
 #include "TestSupport.h"
 #include "codec/BlockAnswer.h"
 #include "codec/RecordLookup.h"
@@ -24,7 +25,7 @@ struct AnswerCase {
     bool taken;
     const char* after;  // taken: the answer's bytes afterwards, from where it began
 };
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+using qxtest::PrintTo;
 
 const AnswerCase kCases[] = {
     {"Whole", "", {SETTINGS}, true, SETTINGS},

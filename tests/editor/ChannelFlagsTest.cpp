@@ -6,6 +6,7 @@
 
 #include "EditorSession.h"
 #include "Main.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct SpinRow {
     TUDBtnType arrow;  // btNext is the up arrow
     int to;
 };
-void PrintTo(const SpinRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class Spinner : public ChannelBoxes, public testing::WithParamInterface<SpinRow> {};
 
@@ -120,7 +121,6 @@ struct FlagRow {
     const char* yes;
     const char* no;
 };
-void PrintTo(const FlagRow& row, std::ostream* os) { *os << row.name; }
 
 class FlagBox : public ChannelBoxes, public testing::WithParamInterface<FlagRow> {};
 
@@ -211,7 +211,6 @@ struct DefaultsRow {
     int narrowTag;
     int highPowerTag;
 };
-void PrintTo(const DefaultsRow& row, std::ostream* os) { *os << row.name; }
 
 class OpenChannel : public ChannelBoxes, public testing::WithParamInterface<DefaultsRow> {};
 

@@ -11,6 +11,7 @@
 
 #include "EditorSession.h"
 #include "Main.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct TypedCodeRow {
     const char* typed;  // the box's text before leaving
     const char* left;   // the code in both boxes and cells after leaving the decode box
 };
-void PrintTo(const TypedCodeRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class TypedDecode : public CodeEntry, public testing::WithParamInterface<TypedCodeRow> {};
 

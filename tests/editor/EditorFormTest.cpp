@@ -112,7 +112,6 @@ struct ChannelListRow {
     int listed;   // in the box
     int afterDown;  // the row after the spinner's down arrow
 };
-void PrintTo(const ChannelListRow& row, std::ostream* os) { *os << row.name; }
 
 class ChannelList : public EditorTest, public testing::WithParamInterface<ChannelListRow> {};
 

@@ -8,6 +8,7 @@
 
 #include "EditorSession.h"
 #include "Main.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct TypingRow {
     const char* typed;   // the edit's text before leaving
     const char* stored;  // after leaving: edits and cells
 };
-void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 // Each row with no decimal separator set and with the comma: frequency texts keep '.'.
 class ReceiveTyping : public Frequency, public testing::WithParamInterface<std::tuple<TypingRow, char>> {};
@@ -116,7 +117,6 @@ struct RangeRow {
     const char* stored;
     const char* message;
 };
-void PrintTo(const RangeRow& row, std::ostream* os) { *os << row.name; }
 
 class OutOfBand : public Frequency, public testing::WithParamInterface<RangeRow> {};
 

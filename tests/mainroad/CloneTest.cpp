@@ -16,6 +16,7 @@
 #include "DeviceHolder.h"
 #include "Main.h"
 #include "RadioLink.h"
+#include "RowNames.h"
 #include "serial/TComm.h"
 
 namespace fs = std::filesystem;
@@ -300,7 +301,7 @@ struct FailureRow {
     Kinds frames;
     bool wholeSequence;  // else frames is the start of the sequence
 };
-void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class CloneFailure : public Clone, public testing::WithParamInterface<FailureRow> {};
 

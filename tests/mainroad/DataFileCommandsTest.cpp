@@ -18,6 +18,7 @@
 #include "AppSession.h"
 #include "Permissions.h"
 #include "Main.h"
+#include "RowNames.h"
 
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
@@ -147,7 +148,7 @@ struct OpenRow {
     Texts messages;
     const char* status;
 };
-void PrintTo(const OpenRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class OpenFiles : public DataFiles, public testing::WithParamInterface<OpenRow> {};
 
@@ -209,7 +210,6 @@ struct NameRow {
     const char* typed;  // below the working folder
     const char* saved;
 };
-void PrintTo(const NameRow& row, std::ostream* os) { *os << row.name; }
 
 class SaveAsNames : public DataFiles, public testing::WithParamInterface<NameRow> {};
 
@@ -285,7 +285,6 @@ struct FaultRow {
     Texts messages;
     const char* status;
 };
-void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
 
 class SaveFaults : public DataFiles, public testing::WithParamInterface<FaultRow> {};
 

@@ -10,6 +10,7 @@
 #include "AppSession.h"
 #include "Main.h"
 #include "Modul.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ struct BandwidthRow {
     std::vector<int> narrowTags;  // of the used rows 1, 2, ...
     int choice;
 };
-void PrintTo(const BandwidthRow& row, std::ostream* os) { *os << row.name; }
+using qxtest::PrintTo;
 
 class RefreshBandwidth : public Panel, public testing::WithParamInterface<BandwidthRow> {};
 
@@ -222,7 +223,6 @@ struct LoadRow {
     const char* manner;
     int mannerIndex;
 };
-void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
 
 class LoadScan : public Panel, public testing::WithParamInterface<LoadRow> {};
 
@@ -262,7 +262,6 @@ struct ComboKeyRow {
     const char* key;
     const char* value;
 };
-void PrintTo(const ComboKeyRow& row, std::ostream* os) { *os << row.name; }
 
 class PanelKeys : public Panel, public testing::WithParamInterface<ComboKeyRow> {};
 
@@ -299,7 +298,6 @@ struct MoveRow {
     WORD key;
     int toRow, toColumn;  // the same cell: nothing moves
 };
-void PrintTo(const MoveRow& row, std::ostream* os) { *os << row.name; }
 
 class ArrowKeys : public Panel, public testing::WithParamInterface<MoveRow> {};
 

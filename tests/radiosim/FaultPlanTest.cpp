@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "RowNames.h"
+
 using namespace radiosim;
 
 namespace {
@@ -61,7 +63,7 @@ const FaultCase kCases[] = {
      }},
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+using qxtest::PrintTo;
 
 class FaultKindTest : public ::testing::TestWithParam<FaultCase> {};
 
@@ -98,7 +100,6 @@ const NoEffect kNoEffect[] = {
     {"garbage_on_no_answer", FaultKind::Garbage, Answer{}},
 };
 
-void PrintTo(const NoEffect& c, std::ostream* os) { *os << c.name; }
 
 class FaultNoEffectTest : public ::testing::TestWithParam<NoEffect> {};
 

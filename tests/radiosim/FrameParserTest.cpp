@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "RowNames.h"
+
 using namespace radiosim;
 using namespace std::chrono_literals;
 
@@ -55,7 +57,7 @@ const OneFrame kFrames[] = {
     {"value_R_high_byte", bytes({'R', 0x80}), FrameKind::ItemValue},
 };
 
-void PrintTo(const OneFrame& c, std::ostream* os) { *os << c.name; }
+using qxtest::PrintTo;
 
 class OneFrameTest : public FrameParserTest, public ::testing::WithParamInterface<OneFrame> {};
 
@@ -140,7 +142,6 @@ const BrokenFrame kBroken[] = {
     {"program_cut", text("PROG"), {FrameKind::ItemValue, FrameKind::Garbage}, text("OG")},
 };
 
-void PrintTo(const BrokenFrame& c, std::ostream* os) { *os << c.name; }
 
 class BrokenFrameTest : public FrameParserTest, public ::testing::WithParamInterface<BrokenFrame> {};
 

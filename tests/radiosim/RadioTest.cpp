@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "RowNames.h"
+
 using namespace radiosim;
 
 namespace {
@@ -117,7 +119,7 @@ const TestFrame kTestFrames[] = {
     {"item_value_S", frame(FrameKind::ItemValue, {'S', 200})},
 };
 
-void PrintTo(const TestFrame& c, std::ostream* os) { *os << c.name; }
+using qxtest::PrintTo;
 
 class RadioTestFrames : public RadioTest, public ::testing::WithParamInterface<TestFrame> {};
 

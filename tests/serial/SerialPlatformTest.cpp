@@ -14,6 +14,7 @@
 
 #include "DeviceHolder.h"
 #include "PtyPair.h"
+#include "RowNames.h"
 #include "TempConfig.h"
 #include "win32/Serial.h"
 #include "win32/SerialClaim.h"
@@ -188,7 +189,7 @@ struct LockFormat {
     const char* name;
     std::string (*owner)(pid_t);
 };
-void PrintTo(const LockFormat& f, std::ostream* os) { *os << f.name; }
+using qxtest::PrintTo;
 
 class SerialLockFiles : public ::testing::TestWithParam<LockFormat> {};
 

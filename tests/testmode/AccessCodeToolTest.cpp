@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 
+#include "RowNames.h"
 #include "test/AccessCodes.h"
 
 namespace {
@@ -56,7 +57,7 @@ struct PipedCase {
     int status;
     const char* code;  // what the printed setting grants; nullptr: nothing printed
 };
-void PrintTo(const PipedCase& c, std::ostream* os) { *os << c.name; }
+using qxtest::PrintTo;
 
 const PipedCase kPiped[] = {
     {"LevelOne", "1", "c0de\n", 0, "c0de"},

@@ -129,7 +129,6 @@ struct BadSettingCase {
     int levelOfCodeOne;  // what the level-1 code then gives
     int levelOfCodeTwo;
 };
-void PrintTo(const BadSettingCase& c, std::ostream* os) { *os << c.name; }
 
 const BadSettingCase kBadSettings[] = {
     {"FirstMissing", nullptr, "#", "AccessCode1.", 0, 2},

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "Internal.h"
+#include "RowNames.h"
 #include "TestSupport.h"
 #include "vcl/gui/TextFit.h"
 
@@ -145,7 +146,7 @@ const FitCase kFits[] = {
      "width", ""},
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+using qxtest::PrintTo;
 
 class TextFit : public testing::TestWithParam<FitCase> {};
 
