@@ -270,6 +270,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"FromSeven", "7", 1, "语言已经改变，程序将自行重新启动！", "0"},
                     SwitchCase{"FromMinusOne", "-1", 1, "语言已经改变，程序将自行重新启动！", "0"},
                     SwitchCase{"FromNoNumber", "abc", 0, "Language was changed, will restart!", "1"}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
+    qxtest::RowName{});
 
 }  // namespace

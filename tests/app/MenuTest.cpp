@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PauseInput{"Point", "35", "35.", false, "35", 35}, PauseInput{"Blank", "35", "3 5", false, "35", 35},
                     PauseInput{"CancelGood", "40", nullptr, true, "40", 40},
                     PauseInput{"CancelBad", "200", nullptr, false, "200", 35}),
-    [](const testing::TestParamInfo<PauseInput>& info) { return info.param.name; });
+    qxtest::RowName{});
 
 TEST_F(Menu, CancelWithNothingStoredDoesNothing) {
     Store(nullptr);

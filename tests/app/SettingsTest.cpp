@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"Custom", 6, "[UHF:400-470MHz]", 400, 470},
                     // A model code no model has: the caption stays the constructor's.
                     CaptionCase{"Unknown", 255, "[UHF:450-470MHZ]", 0, 0}),
-    [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
+    qxtest::RowName{});
 
 TEST_F(Settings, UnknownModelShowsNoSelectionAndNoName) {
     SetIni("default.ini", "default", "modelinfo", "255");

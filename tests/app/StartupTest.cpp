@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Extremes, StoredLinkValues,
                                          LinkValueRow{"Zero", "0", 0, 0},
                                          LinkValueRow{"Negative", "-1", 35, 3},
                                          LinkValueRow{"Smallest", "-2147483648", 35, 3}),
-                         [](const testing::TestParamInfo<LinkValueRow>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(Startup, MarkerFileGivesAccessLevelTwo) {
     WriteFile("IsDebug.txt", "");
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibraryFailure,
                                          LibraryCase{"NotALibrary", "Resource\\config.ini"},
                                          // Loads, but has none of the six exports.
                                          LibraryCase{"WithoutTheExports", "libm.so.6"}),
-                         [](const testing::TestParamInfo<LibraryCase>& info) { return info.param.name; });
+                         qxtest::RowName{});
 
 // A settings file that cannot be written ends the start-up after one error box that names
 // it: no half-built window, nothing written, no exit question later.
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableCase{"FirstRunReadOnlyConfig", Unwritable::ConfigFile, "1", "config.ini"},
                     UnwritableCase{"ReadOnlyCurrentSet", Unwritable::CurrentSetFile, "0", "CurrentSet.ini"},
                     UnwritableCase{"CurrentSetIsAFolder", Unwritable::CurrentSetIsAFolder, "0", "CurrentSet.ini"}),
-    [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 // A read-only config.ini after the first start is never written by the start-up: it completes.
 TEST_F(Startup, ReadOnlyConfigAfterTheFirstStartCompletes) {

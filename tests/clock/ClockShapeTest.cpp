@@ -61,7 +61,7 @@ TEST_P(EachShape, FillsExactlyItsOwnArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, EachShape, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<ShapeRow>& info) { return info.param.name; });
+                         qxtest::RowName{});
 
 TEST_F(ClockShape, SquareIsTheHeightSquaredAtTheTopLeft) {
     clock->Shape = stSquare;

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{10, 0, 0, 900, 3, 1}, {10, 0, 1, 0, 3, 2}, {10, 0, 1, 950, 3, 2}, {10, 0, 2, 0, 3, 3}}},
                     BeepRow{"OtherTimerIdChangesNothing", {{10, 0, 0, 0, 4, 0}, {10, 0, 0, 0, 3, 1}, {10, 0, 5, 0, 4, 1}}},
                     BeepRow{"SameTextAfterAWhile", {{23, 59, 59, 0, 3, 1}, {23, 59, 59, 0, 3, 1}, {0, 0, 0, 0, 3, 2}}}),
-    [](const testing::TestParamInfo<BeepRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(ClockTimer, TheFirstNewTextCrossHatchesTheBrush) {
     EXPECT_EQ(clock->Brush()->Style, bsBDiagonal);

@@ -89,7 +89,7 @@ TEST_P(BlockAnswer, TakesTheRadiosRecordOrNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, BlockAnswer, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 // Every cut length: the repeat's record is what is taken.
 TEST(BlockAnswerCuts, EveryCutLengthThenWhole) {

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, Spinner,
                                          SpinRow{"DownOnTheLastRow", 15, btPrev, 15},
                                          SpinRow{"UpToThePreviousRow", 6, btNext, 5},
                                          SpinRow{"DownToTheNextRow", 6, btPrev, 7}),
-                         [](const testing::TestParamInfo<SpinRow>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(ChannelBoxes, ChoosingAnEmptyRowLeavesBothRowsAsTheyWere) {
     Start();
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FlagRow{"Scan", 0, &TfrmChannel::CheckBox3, 6, "Yes", "No"},
                     FlagRow{"BusyLockoutChinese", 1, &TfrmChannel::CheckBox2, 4, "是", "否"},
                     FlagRow{"ScanChinese", 1, &TfrmChannel::CheckBox3, 6, "是", "否"}),
-    [](const testing::TestParamInfo<FlagRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(ChannelBoxes, ScanBoxRunsTheScanChain) {
     Start();
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"455.00000", "", "88.5", "", "No", "No", "No", "W", "Hi"},
                     0,
                     1}),
-    [](const testing::TestParamInfo<DefaultsRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(ChannelBoxes, SavedDefaultsReproduceTheChannelInAnotherRow) {
     Start();

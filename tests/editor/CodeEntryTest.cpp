@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCodeRow{"WholeTone", "100", "100", "100.0"},
                     TypedCodeRow{"TwoDecimalsTypedKeepOne", "88,55", "88.55", "88.5"},
                     TypedCodeRow{"OtherKeysRejected", "1x2;3", "123", "123.0"}),
-    [](const testing::TestParamInfo<TypedCodeRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(CodeEntry, WithTextSelectedTheFilterLetsANonOctalDigitThrough) {
     Start();

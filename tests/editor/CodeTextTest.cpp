@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyRow{"DigitRejectedAfterCodeDigits", '5', 0, "D123", false, 0},
                     KeyRow{"FullToneTakesNoMore", '5', 0, "123.4", false, 0},
                     KeyRow{"BackspaceAlwaysTaken", 8, 0, "123.4", false, 8}),
-    [](const testing::TestParamInfo<KeyRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 // ---- the text a box is left with ----
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitRow{"HighestToneKept", "254.1", false, "NONE", "254.1", false},
                     ExitRow{"SeveralPointsReadAsZero", "1.2.3", true, "NONE", "67.0", false},
                     ExitRow{"InvertLetterInATone", "1I", true, "NONE", "67.0", false}),
-    [](const testing::TestParamInfo<ExitRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     DigitalCodes, CodeExit,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitRow{"LettersWhereDigitsGo", "DDDDN", true, "NONE", "D000N", false},
                     ExitRow{"ListedCodeWithAForeignDigit", "D1X3N", false, "NONE", "D000N", false},
                     ExitRow{"LetterNWithoutD", "N", true, "NONE", "67.0", false}),
-    [](const testing::TestParamInfo<ExitRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     NoCode, CodeExit,
@@ -133,6 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitRow{"EmptyTakesTheChineseFirstEntry", "", true, "无", "无", true},
                     ExitRow{"PastedForeignLetterEmptied", "A12", true, "NONE", "NONE", true},
                     ExitRow{"EmptyListLeavesEmpty", "", true, "", "", true}),
-    [](const testing::TestParamInfo<ExitRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 }  // namespace

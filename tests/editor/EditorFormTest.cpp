@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "使用中信道锁定", "扫描", "保存当前值为默认", "信道号", "退出", "删除所有信道数据",
                                 "(&O)开启信道", "开启发射", "宽", "高功率"},
                                "无"}),
-    [](const testing::TestParamInfo<CaptionRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 // The channel number list comes from config.ini; the editor never leaves the grid's rows.
 struct ChannelListRow {
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ChannelList,
                          testing::Values(ChannelListRow{"FewerThanRows", 4, 4, 0},
                                          ChannelListRow{"NoSection", 0, 0, 9},
                                          ChannelListRow{"MoreThanRows", 20, 16, 10}),
-                         [](const testing::TestParamInfo<ChannelListRow>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(EditorForm, EmptyRowOpensClosedWithOnlyTheReceiveEditOpen) {
     Start();

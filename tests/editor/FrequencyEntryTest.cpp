@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Band, OutOfBand,
                          testing::Values(RangeRow{"BelowEnglish", 0, "440", "440.00000", "Out of range!"},
                                          RangeRow{"AboveEnglish", 0, "48055", "480.50000", "Out of range!"},
                                          RangeRow{"AboveChinese", 1, "471", "471.00000", "超出范围！"}),
-                         [](const testing::TestParamInfo<RangeRow>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(Frequency, BandLimitsThemselvesAreInside) {
     Start();

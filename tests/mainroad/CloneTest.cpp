@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kWriteQuestion, "Model type is wrong! Overwrite?"}, "Writing Completed", kFullWrite, true},
         FailureRow{"WritePortCannotBeOpened", {}, true, {}, Command::Write, {mrOk, mrOk},
                    {kWriteQuestion, "Failed to open port!", "Communicate failed!"}, "", {}, true}),
-    [](const testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(Clone, MessagesAndQuestionsFollowTheLanguage) {
     Open();

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Wrong file type!"},
         OpenRow{"ShorterThanTheSignature", [] { return std::string("Quendril"); }, false, 0, {}, "Wrong file type!"},
         OpenRow{"Missing", nullptr, false, 0, {"Failed to open file!"}, "Ready."}),
-    [](const testing::TestParamInfo<OpenRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(DataFiles, OpenCancelledChangesNothing) {
     app.script.CancelFile();
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveAsNames,
                          testing::Values(NameRow{"NoPoint", "Resource/copy", "Resource/copy.dat"},
                                          NameRow{"OwnExtension", "Resource/copy.bin", "Resource/copy.bin"},
                                          NameRow{"PointInTheFolder", "in.folder/copy", "in.folder/copy"}),
-                         [](const testing::TestParamInfo<NameRow>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(DataFiles, SaveAsStartsInTheResourceFolder) {
     app.script.CancelFile();
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultRow{"DiskFull", true, {"Are you sure you want to save?"}, "Failed write to file!"},
                     FaultRow{"ReadOnlyFolder", false, {"Are you sure you want to save?", "Create file failed!"},
                              "Ready."}),
-    [](const testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 // ---- New ----
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefreshBandwidth,
                                          BandwidthRow{"OnlyNarrow", {1, 1}, 1},
                                          BandwidthRow{"OnlyWide", {0}, 0},
                                          BandwidthRow{"NoUsedRow", {}, 0}),
-                         [](const testing::TestParamInfo<BandwidthRow>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 // ---- power ----
 
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadRow{"PriorityOneIsNone", "1", 0, "3", -1, "0", -1, "3", -1},
                     LoadRow{"PriorityInTheList", "3", 2, "4", 3, "11", -1, "1", 1},
                     LoadRow{"PriorityNotInTheList", "4", -1, "0", -1, "x", -1, "x", 0}),
-    [](const testing::TestParamInfo<LoadRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 // ---- the simple panel controls ----
 
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ComboKeyRow{"SquelchNothingSelected", &TfrmMain::cbxSqLevel, -1, "SpuelchLevel", "-1"},
                     ComboKeyRow{"Dwell", &TfrmMain::cbxTXDWell, 0, "TxDwell", "1"},
                     ComboKeyRow{"Delay", &TfrmMain::cbxDelayTime, 9, "DropoutDelay", "10"}),
-    [](const testing::TestParamInfo<ComboKeyRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(Panel, CheckBoxesStoreOneOrZero) {
     for (auto [box, key] : {std::pair{frmMain->cbxBeepTone, "Beeptone"}, std::pair{frmMain->cbxBatSave, "BatterySave"}}) {
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveRow{"Up", 6, 8, VK_UP, 5, 8},
                     MoveRow{"DownInTheLastRow", 15, 3, VK_DOWN, 15, 3},
                     MoveRow{"Down", 2, 4, VK_DOWN, 3, 4}),
-    [](const testing::TestParamInfo<MoveRow>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST_F(Panel, ArrowKeysOutsideTheGridMoveNothing) {
     frmMain->cbxManner->Enabled = true;

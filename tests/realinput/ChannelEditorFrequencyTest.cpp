@@ -43,7 +43,7 @@ TEST_P(TypedFrequency, IsFilledUpAndTheTransmitFrequencyFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedFrequency,
                          testing::Values(LeavingKey{"Tab", "Tab"}, LeavingKey{"Enter", "Return"}),
-                         [](const testing::TestParamInfo<LeavingKey>& info) { return info.param.name; });
+                         qxtest::RowName{});
 
 using PastedFrequency = RealEditorTest;
 

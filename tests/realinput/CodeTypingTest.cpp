@@ -44,8 +44,6 @@ TEST_P(TypedCodeBox, IsTheCodeTheKeysMake) {
     });
 }
 
-std::string CaseName(const testing::TestParamInfo<TypedCode>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(Keys, TypedCodeBox,
                          testing::Values(TypedCode{"DigitalCodeFilledUp", Decode, "d12", "D12", "D120N"},
                                          TypedCode{"ToneBelowTheRange", Decode, "12", "12", "67.0"},
@@ -58,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, TypedCodeBox,
                                          TypedCode{"PointWithoutDecimal", Decode, "67.", "67.", "67.0"},
                                          TypedCode{"EncodeDigitalCode", Encode, "d12", "D12", "D120N"},
                                          TypedCode{"EncodeTone", Encode, "10", "10", "67.0"}),
-                         CaseName);
+                         qxtest::RowName{});
 
 }  // namespace

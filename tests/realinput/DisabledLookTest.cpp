@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEditorControl{"CheckedCheckBox", [](TfrmChannel& e) -> TWinControl* { return e.cboxWN; }},
                     TEditorControl{"ButtonWithGlyph", [](TfrmChannel& e) -> TWinControl* { return e.BitBtn2; }},
                     TEditorControl{"ComboBoxWithText", [](TfrmChannel& e) -> TWinControl* { return e.CmbDecode; }}),
-    ControlCaseName);
+    qxtest::RowName{});
 
 // On a row without a channel the editor disables what belongs to a channel.
 TEST_F(RealEditorTest, AnEmptyRowsControlsLookDisabledAndIgnoreClicks) {

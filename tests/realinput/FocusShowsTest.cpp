@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEditorControl{"ButtonWithGlyph", [](TfrmChannel& e) -> TWinControl* { return e.BitBtn2; }},
                     TEditorControl{"DropDownList", [](TfrmChannel& e) -> TWinControl* { return e.cbxChannelNo; }},
                     TEditorControl{"Edit", [](TfrmChannel& e) -> TWinControl* { return e.Edit2; }}),
-    ControlCaseName);
+    qxtest::RowName{});
 
 TEST_F(RealEditorTest, TheFirstControlHasAndShowsTheFocusWhenTheEditorOpens) {
     FillRow(1);

@@ -43,13 +43,11 @@ TEST_P(AltWithALetter, OpensTheMenuThatMarksItAndRunsNoCommand) {
     if (menu) RealKey("Escape");
 }
 
-std::string LetterName(const testing::TestParamInfo<AltLetter>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(Keys, AltWithALetter,
                          testing::Values(AltLetter{"Read", "alt+r", nullptr}, AltLetter{"New", "alt+n", nullptr},
                                          AltLetter{"Write", "alt+w", nullptr}, AltLetter{"Setup", "alt+s", "&Setup"},
                                          AltLetter{"File", "alt+f", "&File"}),
-                         LetterName);
+                         qxtest::RowName{});
 
 // The picture is shown for real in its own modal loop; it would close itself after 5000 ms.
 class StartPicture : public testing::TestWithParam<bool> {

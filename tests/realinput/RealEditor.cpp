@@ -27,5 +27,3 @@ void RealEditorTest::ClickAndClear(TControl* control) {
     RealClick(control);
     RealKey("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
 }
-
-std::string ControlCaseName(const testing::TestParamInfo<TEditorControl>& info) { return info.param.name; }

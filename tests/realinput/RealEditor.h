@@ -36,6 +36,5 @@ struct TEditorControl {
     std::function<TWinControl*(TfrmChannel&)> control;
 };
 using qxtest::PrintTo;
-std::string ControlCaseName(const testing::TestParamInfo<TEditorControl>& info);
 
 class RealEditorControlTest : public RealEditorTest, public testing::WithParamInterface<TEditorControl> {};

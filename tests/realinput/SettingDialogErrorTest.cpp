@@ -51,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, StoredValueThatIsNoNumber,
                          testing::Values(StoredError{"KeyAssignment", "keyassign", "2a", "alt+e k", "Key Assignment"},
                                          StoredError{"OptionalFeatures", "TOTPre-alert", "abc", "alt+e o",
                                                      "Optional Feature"}),
-                         [](const testing::TestParamInfo<StoredError>& info) { return info.param.name; });
+                         qxtest::RowName{});
 
 }  // namespace

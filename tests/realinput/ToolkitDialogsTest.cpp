@@ -58,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ToolkitDialog,
                                          DialogCase{"SaveAsEnglish", 0, "a", "Cancel"},
                                          DialogCase{"OpenChinese", 1, "o", "取消"},
                                          DialogCase{"SaveAsChinese", 1, "a", "取消"}),
-                         [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 }  // namespace

@@ -45,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, WindowTitleShown,
     testing::Values(TitledForm{"CustomBandWithoutCaption", ChooseTheCustomModel, ""},
                     TitledForm{"PasswordWithCaption", [](TAppSession&) { frmMain->ShowPasswordDialog(); }, "Password"}),
-    [](const testing::TestParamInfo<TitledForm>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 }  // namespace

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"BrokenString", "Caption = 'Scan'", "Caption = 'Scan", "the string does not end"},
                     ErrorCase{"UnknownEvent", "OnChange = Edit1Change", "OnChanged = Edit1Change",
                               "unknown property OnChanged"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    qxtest::RowName{});
 
 TEST(FormLoader, AMissingPublishedFieldIsAnError) {
     std::string text = ReadFixture("Sample.dfm");
