@@ -40,14 +40,7 @@ struct TLaidText {
 };
 
 // The toolkit's accelerator marks: "&x" draws x, "&&" draws "&".
-QString WithoutMnemonics(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && ++i == text.size()) break;
-        out += text[i];
-    }
-    return out;
-}
+QString WithoutMnemonics(const QString& text) { return vclqt::PlainCaption(vclqt::FromQ(text)); }
 
 // The pixels that the text covers at least half, drawn as its widget draws it
 // (QPainter::drawText in its room with its flags), in the widget's coordinates; all of them,
