@@ -104,8 +104,11 @@ Placement Place(int room, int glyphSize, int textSize, int margin, int spacing) 
 }  // namespace
 
 namespace vclqt {
-TGlyphAndCaption PlaceGlyphAndCaption(const TBitBtn& button, const QRect& content, const QSize& glyph,
-                                      const QSize& caption) {
+TGlyphAndCaption PlaceGlyphAndCaption(const TBitBtn& button, const QRect& content) {
+    const QPushButton* widget = ButtonOf(&button);
+    const QSize glyph = widget->icon().isNull() ? QSize(0, 0) : widget->iconSize();
+    const QSize caption =
+        widget->text().isEmpty() ? QSize(0, 0) : widget->fontMetrics().size(Qt::TextShowMnemonic, widget->text());
     const TButtonLayout layout = button.GetLayout();
     const bool across = layout == blGlyphLeft || layout == blGlyphRight;
     const bool reversed = layout == blGlyphRight || layout == blGlyphBottom;
@@ -152,13 +155,12 @@ protected:
             content.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
         }
-        const QSize glyph = icon().isNull() ? QSize(0, 0) : iconSize();
-        const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
-        const auto [glyphRect, captionRect] = vclqt::PlaceGlyphAndCaption(*owner_, content, glyph, caption);
-        if (!glyph.isEmpty()) {
-            painter.drawPixmap(glyphRect.topLeft(), icon().pixmap(glyph, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        const auto [glyphRect, captionRect] = vclqt::PlaceGlyphAndCaption(*owner_, content);
+        if (!glyphRect.isEmpty()) {
+            painter.drawPixmap(glyphRect.topLeft(),
+                               icon().pixmap(glyphRect.size(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
         }
-        if (!caption.isEmpty()) {
+        if (!captionRect.isEmpty()) {
             style()->drawItemText(&painter, captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                                   isEnabled(), text(), QPalette::ButtonText);
         }

@@ -98,13 +98,12 @@ QRect ComboTextRect(const QComboBox* box);
 QFont ComboTextFont(const QComboBox* box, const QString& text);
 
 // Where a glyph button draws its glyph and its caption within its content rect: by its
-// Layout, Margin and Spacing.
+// Layout, Margin and Spacing (an empty rect for a part it does not have).
 struct TGlyphAndCaption {
     QRect glyph;
     QRect caption;
 };
-TGlyphAndCaption PlaceGlyphAndCaption(const TBitBtn& button, const QRect& content, const QSize& glyph,
-                                      const QSize& caption);
+TGlyphAndCaption PlaceGlyphAndCaption(const TBitBtn& button, const QRect& content);
 
 // Fills a menu bar from a main menu's items (again after each change of the items).
 void BuildMenuBar(TMenu* menu, QMenuBar* bar);

@@ -193,11 +193,9 @@ private:
         }
         // A glyph button lays its caption out beside its glyph: what the glyph leaves of the
         // contents is the caption's.
-        const QSize glyph = button->icon().isNull() ? QSize(0, 0) : button->iconSize();
-        const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-        const vclqt::TGlyphAndCaption placed = vclqt::PlaceGlyphAndCaption(*glyphButton, content, glyph, caption);
+        const vclqt::TGlyphAndCaption placed = vclqt::PlaceGlyphAndCaption(*glyphButton, content);
         QRect clip = content;
-        if (!glyph.isEmpty()) {
+        if (!placed.glyph.isEmpty()) {
             switch (glyphButton->GetLayout()) {
                 case blGlyphLeft: clip.setLeft(placed.glyph.right() + 1); break;
                 case blGlyphRight: clip.setRight(placed.glyph.left() - 1); break;
