@@ -84,7 +84,7 @@ TEST_P(FaultKindTest, ChangesTheAnswerOfItsFrameOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultKindTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 struct NoEffect {
     const char* name;
@@ -112,7 +112,7 @@ TEST_P(FaultNoEffectTest, LeavesAnAnswerItCannotChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultNoEffectTest, ::testing::ValuesIn(kNoEffect),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 std::vector<Bytes> run(FaultPlan plan, int frames) {
     std::vector<Bytes> sent;

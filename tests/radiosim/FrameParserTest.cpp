@@ -70,7 +70,7 @@ TEST_P(OneFrameTest, IsRecognisedAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, OneFrameTest, ::testing::ValuesIn(kFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(FrameParserTest, FrameSplitAcrossReadsIsJoined) {
     const Bytes whole = kWrite;
@@ -160,7 +160,7 @@ TEST_P(BrokenFrameTest, ResynchronisesOnTheNextFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BrokenFrameTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(FrameParserTest, RandomNoiseNeverHidesTheFramesAfterAQuietGap) {
     std::uint32_t state = 12345;

@@ -132,7 +132,7 @@ TEST_P(RadioTestFrames, AnsweredWithOneByteInTestModeOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RadioTestFrames, ::testing::ValuesIn(kTestFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(RadioTest, TestModeStillReadsBlocksAndAProgramRequestLeavesIt) {
     handshake();

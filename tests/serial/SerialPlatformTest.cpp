@@ -218,7 +218,7 @@ TEST_P(SerialLockFiles, ALiveOwnerRefusesAnEndedOneIsCleared) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, SerialLockFiles,
                          ::testing::Values(LockFormat{"Ascii", AsciiOwner}, LockFormat{"Binary", BinaryOwner}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST(SerialClaim, LockFileNamesFollowTheDeviceBelowDev) {
     EXPECT_EQ(win32::SerialLockFile::NameFor("/dev/ttyUSB0"), "LCK..ttyUSB0");

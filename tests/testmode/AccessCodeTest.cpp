@@ -60,7 +60,7 @@ TEST_P(AccessLevels, FollowTheTypedTextExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, AccessLevels, testing::ValuesIn(kTyped),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST(AccessCodeSettings, AreArgon2idHashesWithTheirOwnSaltAndLimits) {
     const AnsiString code = "k3y";
@@ -164,7 +164,7 @@ TEST_P(TuningItemTable, GivesKeyNameCodesAndValueByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TuningItemTable, testing::ValuesIn(kItems),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST(TuningItemTable, EndsAfterTheFourteenth) {
     EXPECT_EQ(testmode::TuningItem(14), nullptr);

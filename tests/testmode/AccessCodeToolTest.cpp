@@ -90,7 +90,7 @@ TEST_P(PipedCodes, GiveTheLineOfTheirLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PipedCodes, testing::ValuesIn(kPiped),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 // The tool on a terminal of its own; what the user types goes in after each prompt.
 class Terminal {

@@ -69,7 +69,7 @@ TEST_P(PasswordLevels, OkSetsTheLevelAndTheToolButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, PasswordLevels, testing::ValuesIn(kLevels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(PasswordDialog, LevelOneCodeHidesTheButtonOfLevelTwo) {
     StartAtLevelTwo();
@@ -170,7 +170,7 @@ TEST_P(BadAccessSettings, AreNamedWithWhatTheyMustHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BadAccessSettings, testing::ValuesIn(kBadSettings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(PasswordDialog, LeavingWithABadSettingSaysNothing) {
     session.SetIni("config.ini", "default", "AccessCode1", "");

@@ -98,7 +98,7 @@ TEST_P(TestModeRefusals, SendNothingAndLeaveThePortClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, TestModeRefusals, testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(TestModeEntry, RefusalsInChinese) {
     frmMain->Language = 1;

@@ -151,7 +151,7 @@ TEST_P(LeavingAnEdit, NormalisesFillsAndWarnsOutsideTheBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeavingAnEdit, testing::ValuesIn(kExits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(TestFrequencyTable, LeavingWithoutAChangeGivesNoWarning) {
     SetChannel(3, "400.00000", "480.00000");

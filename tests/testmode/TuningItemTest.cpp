@@ -114,7 +114,7 @@ TEST_P(OpeningItems, SendTheirKeyFramesInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, OpeningItems, testing::ValuesIn(kOpens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 struct StepCase {
     const char* name;
@@ -153,7 +153,7 @@ TEST_P(ValueSteps, MoveBothBarsAndSendTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ValueSteps, testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(TuningItem, TypingTooMuchShowsTheHighestValue) {
     Visit([&](TTestMain& w) {
@@ -266,7 +266,7 @@ TEST_P(PowerItems, ShowTheirTuningFrequencyWhileOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Power, PowerItems, testing::ValuesIn(kFrequencies),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 TEST_F(TuningItem, MiddleFrequencyByModel) {
     Visit([&](TTestMain& w) {

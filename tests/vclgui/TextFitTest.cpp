@@ -173,7 +173,7 @@ TEST_P(TextFit, ReportsWhatIsCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextFit, testing::ValuesIn(kFits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qxtest::RowName{});
 
 // A box draws an entry that is wider than its field condensed, just as far as it must.
 TEST(TextFit, ListBoxCondensesOnlyWhatDoesNotFit) {
