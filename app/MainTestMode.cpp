@@ -3,7 +3,6 @@
 // access, test frequency and tuning values dialogs, and the write of the two tuning records.
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "Main.h"
@@ -108,8 +107,8 @@ int TfrmMain::StartTesting() {
         ShowMsg("Failed to open port!", "打开端口失败！");
         return 1;
     }
+    const TProgressHidden hidden(ProgressBar1);
     bool failed = EnterProgramMode() == 1 || ReadRadioId() == 1;
-    std::optional<TProgressHidden> progressShown;
     if (!failed) {
         ExpectedReplyLength = 1;
         SendAndWait(&kAck, 1);
@@ -118,7 +117,6 @@ int TfrmMain::StartTesting() {
         Memory.HeaderLength = 4;
         ProgressBar1->Visible = true;
         ProgressBar1->Max = kStartBlockCount;
-        progressShown.emplace(ProgressBar1);
         std::vector<int> blocks;
         for (int address = kFirstChannelBlock; address <= kLastChannelBlock; address += kBlockLength) {
             blocks.push_back(address);
@@ -144,7 +142,7 @@ int TfrmMain::StartTesting() {
                                  KeyFrame(testmode::kTestStartKey, testmode::kRelease), ChannelFrame(1),
                                  testmode::SignallingFrame(testmode::kNoSignalling, testmode::kNoSignalling)}) != 0;
     }
-    progressShown.reset();
+    ProgressBar1->Visible = false;
     SetStatusText(0, failed ? PickText("Failed Enter Testing Mode...", "进入测试状态失败...")
                             : PickText("Testing Mode...", "测试状态..."));
     return failed ? 1 : 0;
