@@ -316,6 +316,7 @@ private:
 
     // The clone protocol's parts (MainClone.cpp).
     enum class TAnswer { Came, Missing, NotAcknowledged };
+    bool EnsurePortOpen();
     void SendFrame(const unsigned char* frame, int length);
     TAnswer JudgeAnswer(const unsigned char* frame, int length, int start, const std::vector<int>& resentAt);
     bool TryAgain();

@@ -82,6 +82,13 @@ void TfrmMain::RepeatHandshake() {
     }
 }
 
+// The port open, opened now when it is not; one that cannot be opened is reported.
+bool TfrmMain::EnsurePortOpen() {
+    if (Comm1->bPortOpen || Comm1->OpenPort()) return true;
+    ShowMsg("Failed to open port!", "打开端口失败！");
+    return false;
+}
+
 void TfrmMain::SendFrame(const unsigned char* frame, int length) {
     LogLine("S:", frame, length);
     Comm1->Send(frame, static_cast<unsigned long>(length), 0);
@@ -111,10 +118,7 @@ bool TfrmMain::TryAgain() {
         mrYes) {
         return false;
     }
-    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
-        ShowMsg("Failed to open port!", "打开端口失败！");
-        return false;
-    }
+    if (!EnsurePortOpen()) return false;
     if (TestModeActive == 0) RepeatHandshake();
     return true;
 }
@@ -122,10 +126,7 @@ bool TfrmMain::TryAgain() {
 // One frame in the protocol's order: send, pause, wait, judge the answer; then send again,
 // or after the last of ReadTryTimes sends ask whether to go on.
 int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
-    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
-        ShowMsg("Failed to open port!", "打开端口失败！");
-        return 1;
-    }
+    if (!EnsurePortOpen()) return 1;
     const int start = Memory.ReplyCount;
     std::vector<int> resentAt;  // where the replies stood at each repeat of the frame
     int tries = ReadTryTimes;
@@ -236,10 +237,7 @@ void TfrmMain::LeaveProgramMode() {
 }
 
 int TfrmMain::ReadFromRadio() {
-    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
-        ShowMsg("Failed to open port!", "打开端口失败！");
-        return 1;
-    }
+    if (!EnsurePortOpen()) return 1;
     const TProgressHidden hidden(ProgressBar1);
     try {
         SetStatusText(0, PickText("Reading...", "正在读..."));

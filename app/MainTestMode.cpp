@@ -103,10 +103,7 @@ void TfrmMain::EnterTestMode() {
 }
 
 int TfrmMain::StartTesting() {
-    if (!Comm1->bPortOpen && !Comm1->OpenPort()) {
-        ShowMsg("Failed to open port!", "打开端口失败！");
-        return 1;
-    }
+    if (!EnsurePortOpen()) return 1;
     const TProgressHidden hidden(ProgressBar1);
     bool failed = EnterProgramMode() == 1 || ReadRadioId() == 1;
     if (!failed) {
