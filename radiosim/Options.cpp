@@ -67,7 +67,7 @@ void addFault(Options& options, const std::string& text) {
     const std::string where = at == std::string::npos ? "" : text.substr(at + 1);
     if (!where.empty() && (where[0] == 'R' || where[0] == 'r')) {
         const auto address = parseNumber<unsigned>("--fault", where.substr(1), 16);
-        if (address > 0x3F8 || address % kBlockLength != 0)
+        if (!isBlockAddress(address))
             throw UsageError("--fault: a block address is 0 to 3F8 in steps of 8, got '" + where.substr(1) + "'");
         options.faultsOnBlock.push_back({*kind, address, keep});
         return;

@@ -98,7 +98,7 @@ void RadioMemory::save(const std::filesystem::path& file) const {
 }
 
 std::size_t RadioMemory::offset(unsigned address) {
-    if (address % kBlockLength != 0 || address + kBlockLength > kMemorySize)
+    if (!isBlockAddress(address))
         throw std::out_of_range("no block at address " + std::to_string(address));
     return address;
 }

@@ -13,6 +13,11 @@ namespace radiosim {
 inline constexpr std::size_t kMemorySize = 1024;
 inline constexpr unsigned kModelBlock = 0x3D0;
 
+// A multiple of 8 whose block lies inside the memory (0 to 0x3F8).
+constexpr bool isBlockAddress(unsigned address) {
+    return address % kBlockLength == 0 && address <= kMemorySize - kBlockLength;
+}
+
 class RadioMemory {
 public:
     using Image = std::array<std::uint8_t, kMemorySize>;
