@@ -35,7 +35,7 @@ SevenWeights MakeSevenWeights() {
 // one pass, so a long text cannot keep the caller waiting.
 std::string DrawHexWithoutSevenBeforeDEF(int n) {
     static const char kDigits[] = "0123456789ABCDEF";
-    const SevenWeights weights = MakeSevenWeights();
+    static const SevenWeights weights = MakeSevenWeights();
     std::string s;
     s.reserve(static_cast<size_t>(n));
     bool afterSeven = false;
