@@ -72,8 +72,7 @@ bool FaultPlan::applies(FaultKind kind, const Answer& answer) {
 std::optional<FaultPlan::Planned> FaultPlan::pick(unsigned long frame, const Answer& answer) {
     if (const auto planned = onFrame_.find(frame); planned != onFrame_.end()) return Planned{planned->second, {}};
     if (answer.kind == AnswerKind::Record && answer.bytes.size() >= 3) {
-        const unsigned address = (unsigned(answer.bytes[1]) << 8) | answer.bytes[2];
-        if (auto block = onBlock_.find(address); block != onBlock_.end() && !block->second.empty()) {
+        if (auto block = onBlock_.find(blockAddress(answer.bytes)); block != onBlock_.end() && !block->second.empty()) {
             const Planned planned = block->second.front();
             block->second.pop_front();
             return planned;

@@ -33,12 +33,14 @@ enum class FrameKind {
     Garbage,      // bytes that form no frame, dropped by the parser
 };
 
+// Block address of a block read or write, or of the record that answers a read: bytes 1 and 2.
+inline unsigned blockAddress(const Bytes& bytes) { return (unsigned(bytes.at(1)) << 8) | bytes.at(2); }
+
 struct Frame {
     FrameKind kind;
     Bytes bytes;
 
-    // Block address of a block read or write.
-    unsigned address() const { return (unsigned(bytes.at(1)) << 8) | bytes.at(2); }
+    unsigned address() const { return blockAddress(bytes); }
 };
 
 std::string_view frameKindName(FrameKind kind);
