@@ -13,15 +13,6 @@ void RegisterNames(const char* const (&names)[N]) {
     RegisterEnum<E>(std::move(values));
 }
 
-// An event of the serial component: the handler must take the component as its sender.
-void BindEvent(TCommEvent& event, const TFormValue& value, TPropertyContext& context) {
-    std::any handler = vcl_detail::HandlerFor(value, context);
-    if (!handler.has_value()) return;  // the loader was asked not to bind handlers
-    const TCommEvent* closure = std::any_cast<TCommEvent>(&handler);
-    if (!closure) throw Exception("handler " + value.text + " does not fit a TComm event");
-    event = *closure;
-}
-
 void Register() {
     RegisterNames<_CommPort>(CommPortNames);
     RegisterNames<_StopBit>(StopBitNames);
@@ -76,7 +67,8 @@ void Register() {
         });
     for (const TCommEventEntry& entry : CommEventTable) {
         builder.Custom(entry.name, [member = entry.member](C& c, const TFormValue& v, TPropertyContext& ctx) {
-            BindEvent(c.Comm.*member, v, ctx);
+            // the handler must take the component as its sender
+            vcl_detail::BindHandler(c.Comm.*member, v, ctx, "a TComm event");
         });
     }
 }

@@ -237,6 +237,17 @@ TColor ToColor(const TFormValue& value);
 void ToStrings(const TFormValue& value, class TStrings* strings);
 std::any HandlerFor(const TFormValue& value, TPropertyContext& context);
 
+// OnX = Handler into one event: the handler's closure type must be the event's; `what` names
+// the event in the error.
+template <class E>
+void BindHandler(E& event, const TFormValue& value, TPropertyContext& context, const AnsiString& what) {
+    std::any handler = HandlerFor(value, context);
+    if (!handler.has_value()) return;  // handlers not bound (options)
+    const E* closure = std::any_cast<E>(&handler);
+    if (!closure) throw Exception("handler " + value.text + " does not fit " + what);
+    event = *closure;
+}
+
 template <class T>
 struct IsSet : std::false_type {};
 template <class E>
@@ -329,11 +340,7 @@ TClassBuilder<C>& TClassBuilder<C>::Event(const char* name, E Base::*member) {
         [member, name](TObject* object, const TFormValue& value, TPropertyContext& context) {
             C* target = dynamic_cast<C*>(object);
             if (!target) throw Exception("property of another class");
-            std::any handler = vcl_detail::HandlerFor(value, context);
-            if (!handler.has_value()) return;  // handlers not bound (options)
-            const E* closure = std::any_cast<E>(&handler);
-            if (!closure) throw Exception("handler " + value.text + " does not fit " + name);
-            static_cast<Base*>(target)->*member = *closure;
+            vcl_detail::BindHandler(static_cast<Base*>(target)->*member, value, context, name);
         };
     return *this;
 }
