@@ -42,9 +42,23 @@ std::vector<std::string> LockFolders() {
     return folders;
 }
 
+bool IsAsciiForm(const char* text, ssize_t n) {
+    for (ssize_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (!(c >= '0' && c <= '9') && c != ' ' && c != '\n') return false;
+    }
+    return true;
+}
+
 // The process id a lock file names: ten digits and a newline as terminal programs write
-// it, or four bytes in the old binary form. 0 when it names none.
+// it, or four bytes in the old binary form (which may begin with a digit's byte, but holds
+// other bytes too). 0 when it names none.
 pid_t OwnerIn(const char* text, ssize_t n) {
+    if (n == static_cast<ssize_t>(sizeof(int)) && !IsAsciiForm(text, n)) {
+        int binary = 0;
+        std::memcpy(&binary, text, sizeof binary);
+        return binary > 0 ? binary : 0;
+    }
     bool digits = false;
     long pid = 0;
     for (ssize_t i = 0; i < n; ++i) {
@@ -57,13 +71,7 @@ pid_t OwnerIn(const char* text, ssize_t n) {
             break;
         }
     }
-    if (digits) return static_cast<pid_t>(pid);
-    if (n == static_cast<ssize_t>(sizeof(int))) {
-        int binary = 0;
-        std::memcpy(&binary, text, sizeof binary);
-        return binary > 0 ? binary : 0;
-    }
-    return 0;
+    return digits ? static_cast<pid_t>(pid) : 0;
 }
 
 enum class Owner { None, Live, Ended, Self };

@@ -191,18 +191,30 @@ struct LockFormat {
 };
 using qxtest::PrintTo;
 
-class SerialLockFiles : public ::testing::TestWithParam<LockFormat> {};
+// A pseudo-terminal linked as COM7 and the name of its lock file in a lock folder that this
+// user may write to; the lock file goes with the test.
+class LockedPortTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string folder = WritableLockFolder();
+        if (folder.empty()) GTEST_SKIP() << "no lock folder this user may write to";
+        config.LinkPort(7, pty.DevicePath());
+        lock = folder + "/" + win32::SerialLockFile::NameFor(pty.DevicePath());
+    }
+    void TearDown() override {
+        if (!lock.empty()) unlink(lock.c_str());
+    }
+
+    TempConfig config;
+    PtyPair pty;
+    std::string lock;
+};
+
+class SerialLockFiles : public LockedPortTest, public ::testing::WithParamInterface<LockFormat> {};
 
 // A live owner's lock file refuses the device; once the owner has ended the lock is cleared,
 // the open port keeps one of its own, and closing removes it.
 TEST_P(SerialLockFiles, ALiveOwnerRefusesAnEndedOneIsCleared) {
-    const std::string folder = WritableLockFolder();
-    if (folder.empty()) GTEST_SKIP() << "no lock folder this user may write to";
-    TempConfig config;
-    PtyPair pty;
-    config.LinkPort(7, pty.DevicePath());
-    const std::string lock = folder + "/" + win32::SerialLockFile::NameFor(pty.DevicePath());
-    const std::unique_ptr<const char, void (*)(const char*)> removed(lock.c_str(), [](const char* f) { unlink(f); });
     DeviceHolder owner("/dev/null");  // a live process that is not the port's
     WriteText(lock, GetParam().owner(owner.Pid()));
     EXPECT_EQ(OpenPort("COM7"), INVALID_HANDLE_VALUE);
@@ -219,6 +231,16 @@ TEST_P(SerialLockFiles, ALiveOwnerRefusesAnEndedOneIsCleared) {
 INSTANTIATE_TEST_SUITE_P(Formats, SerialLockFiles,
                          ::testing::Values(LockFormat{"Ascii", AsciiOwner}, LockFormat{"Binary", BinaryOwner}),
                          qxtest::RowName{});
+
+// The binary form of a pid whose low byte is a digit's ('1') is no ASCII lock of pid 1: the
+// owner it names (beyond any pid in use) has ended, and the lock is cleared.
+TEST_F(LockedPortTest, ABinaryLockThatBeginsWithADigitNamesItsWholePid) {
+    WriteText(lock, BinaryOwner(0x7F000031));
+    HANDLE port = OpenPort("COM7");
+    ASSERT_NE(port, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ReadText(lock), AsciiOwner(getpid()));
+    EXPECT_TRUE(CloseHandle(port));
+}
 
 TEST(SerialClaim, LockFileNamesFollowTheDeviceBelowDev) {
     EXPECT_EQ(win32::SerialLockFile::NameFor("/dev/ttyUSB0"), "LCK..ttyUSB0");
