@@ -5,14 +5,13 @@
 #include "codec/CodecWords.h"
 #include "codec/FreqText.h"
 #include "codec/QtDqtText.h"
+#include "codec/RadioMemory.h"
 #include "codec/RecordLookup.h"
 #include "vcl/core/SysUtils.h"
 
 namespace codec {
 namespace {
 
-constexpr int kScanFlagsLow = 0x270;   // channels 1-8
-constexpr int kScanFlagsHigh = 0x278;  // channels 9-16
 constexpr int kSecondRecordOffset = 8;
 
 // Flag byte of a channel's second record; the other bits stay 1.
@@ -54,8 +53,7 @@ int TChannelCodec::EncodeChannels() {
             return 1;
         }
     }
-    AppendScanFlags(kScanFlagsLow, 0);
-    AppendScanFlags(kScanFlagsHigh, 8);
+    for (int bank = 0; bank < kScanFlagBanks; ++bank) AppendScanFlags(kScanFlagBlocks[bank], kLookupLength * bank);
     return 0;
 }
 
@@ -155,9 +153,8 @@ int TChannelCodec::DecodeChannel(int index) {
     grid.SetRowPanelTag(index, (flags & kHighPower) ? 1 : 0);
     grid.SetCellText(index, ColPower, (flags & kHighPower) ? kHighWord.In(language) : kLowWord.In(language));
 
-    const bool lowBank = index < 8;
-    const bool scanned = LookupReply(c_.Memory, c_.Library, lowBank ? kScanFlagsLow : kScanFlagsHigh) &&
-                         FoundData(c_.Memory)[lowBank ? index : index - 8] == 1;
+    const bool scanned = LookupReply(c_.Memory, c_.Library, kScanFlagBlocks[index / kLookupLength]) &&
+                         FoundData(c_.Memory)[index % kLookupLength] == 1;
     grid.SetCellText(index, ColScan, scanned ? yes : no);
     return 0;
 }

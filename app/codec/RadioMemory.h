@@ -14,6 +14,12 @@ constexpr int kChannelCount = 16;
 constexpr int kCellsPerRow = 9;
 constexpr unsigned char kRecordLetter = 0x57;  // 'W'
 
+// The scan flag blocks, one byte per channel: channels 1-8, then 9-16. The channel
+// codec encodes them with the grid and decodes each row's flag; the settings codec
+// keeps them in the scan section of the settings file.
+constexpr int kScanFlagBanks = 2;
+constexpr int kScanFlagBlocks[kScanFlagBanks] = {0x270, 0x278};
+
 struct TRadioMemory {
     unsigned char ReplyBuffer[kBufferSize] = {};
     int ReplyCount = 0;

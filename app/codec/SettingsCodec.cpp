@@ -7,6 +7,7 @@
 #include "codec/FreqText.h"
 #include "codec/HexText.h"
 #include "codec/ModelCodes.h"
+#include "codec/RadioMemory.h"
 #include "codec/RecordLookup.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/core/SysUtils.h"
@@ -25,7 +26,6 @@ constexpr int kModelBlock = 0x3D0;
 constexpr int kFirstTestChannel = 0x110;
 constexpr int kTestChannelCount = 16;
 constexpr int kScanBlock = 0x260;
-constexpr int kScanFlagBlocks[] = {0x270, 0x278};
 constexpr int kBandBlock = 0x250;
 constexpr int kMidFreqBlock = 0x258;
 constexpr int kTrailingZeros = 5;
@@ -175,7 +175,7 @@ public:
         data_[3] = keys_.Byte(kScanTimeKeys[0]);
         data_[4] = keys_.Byte(kScanTimeKeys[1]);
         Append(kScanBlock);
-        for (int bank = 0; bank < 2; ++bank) {
+        for (int bank = 0; bank < kScanFlagBanks; ++bank) {
             for (int i = 0; i < kLookupLength; ++i) data_[i] = keys_.Byte(Indexed("Channel", 8 * bank + i));
             Append(kScanFlagBlocks[bank]);
         }
@@ -277,7 +277,7 @@ public:
     }
 
     void ScanFlags() {
-        for (int bank = 0; bank < 2; ++bank) {
+        for (int bank = 0; bank < kScanFlagBanks; ++bank) {
             if (!Find(kScanFlagBlocks[bank])) continue;
             for (int i = 0; i < kLookupLength; ++i) Write(Indexed("Channel", 8 * bank + i), Flag(d_[i] == 1));
         }
