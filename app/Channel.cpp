@@ -7,6 +7,7 @@
 #include "ChannelCells.h"
 #include "Main.h"
 #include "Modul.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/FormLoader.h"
 
@@ -97,7 +98,7 @@ void TfrmChannel::FormShow(TObject*) {
 // The code lists in the interface language, and one channel number per grid row. Entries
 // beyond the grid's rows are left out: they would name rows that do not exist.
 void TfrmChannel::FillLists() {
-    TIniFile config("Resource\\Config.ini");
+    TIniFile config(settings_files::Config());
     TStringList codes;
     config.ReadSection(frmMain->Language == 0 ? "codelist" : "Ccodelist", &codes);
     for (TComboBox* box : {CmbEncode, CmbDecode}) {

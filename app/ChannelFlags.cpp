@@ -3,6 +3,7 @@
 #include "Channel.h"
 #include "ChannelCells.h"
 #include "Main.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/core/MessageHook.h"
 #include "vcl/gui/Dialogs.h"
@@ -11,11 +12,10 @@ using namespace channel_cells;
 
 namespace {
 
-const char* const kSettingsFile = "Resource\\CurrentSet.ini";
 const char* const kDefaults = "DefaChannel";
 
 AnsiString ReadDefault(const char* key, const AnsiString& fallback) {
-    return TIniFile(kSettingsFile).ReadString(kDefaults, key, fallback);
+    return TIniFile(settings_files::CurrentSet()).ReadString(kDefaults, key, fallback);
 }
 
 // A saved check box: on when its text is a whole number other than 0.
@@ -155,7 +155,7 @@ void TfrmChannel::CheckBox4Click(TObject*) {
         ShowMessage(frmMain->PickText("Can not save empty as default!", "不能把空数据设置为默认!"));
         return;
     }
-    TIniFile settings(kSettingsFile);
+    TIniFile settings(settings_files::CurrentSet());
     settings.WriteString(kDefaults, "RcvFreq", Edit1->Text);
     settings.WriteString(kDefaults, "SndFreq", Edit2->Text);
     settings.WriteString(kDefaults, "QTdecode", CmbDecode->Text);

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "SettingDialogs.h"
+#include "codec/SettingsFiles.h"
 #include "serial/TComm.h"
 #include "vcl/gui/FormLoader.h"
 
@@ -11,7 +12,6 @@ TfrmCommPort* frmCommPort = nullptr;
 
 namespace {
 
-constexpr const char* kPortConfigFile = "Resource\\Config.ini";
 constexpr int kCommPortEntry = 6;       // "Comm Port:"
 constexpr int kCommunicationEntry = 8;  // "Communication Port"
 
@@ -35,13 +35,13 @@ TfrmCommPort::TfrmCommPort(TComponent* Owner) : TForm(Owner) {
 // The entries of [portlist] stand for COM1 upwards, in that order.
 void TfrmCommPort::FormCreate(TObject*) {
     {
-        TIniFile config(kPortConfigFile);
+        TIniFile config(settings_files::Config());
         lbCommPort->Caption = frmMain->Text(kCommPortEntry);
         FillFromSection(cbCommPort, config, "portlist");
         SelectEntry(cbCommPort, 0);
         Caption = frmMain->Text(kCommunicationEntry);
     }
-    TIniFile current(kDialogCurrentSetFile);
+    TIniFile current(settings_files::CurrentSet());
     LoadSetting(current, {"commport", cbCommPort});
 }
 
@@ -55,7 +55,7 @@ void TfrmCommPort::BitBtn1Click(TObject*) {
     const int chosen = cbCommPort->ItemIndex;
     if (chosen >= COM1 && chosen <= COM9) comm->Setting->Port = static_cast<_CommPort>(chosen);
     const int port = comm->Setting->GetPort();
-    TIniFile(kDialogCurrentSetFile).WriteString(kSettingsSection, "commport", AnsiString(port));
+    TIniFile(settings_files::CurrentSet()).WriteString(kSettingsSection, "commport", AnsiString(port));
     frmMain->SetStatusText(1, PortNames[port]);
     comm->OpenPort();  // a failure leaves the port closed until the next radio operation
     Close();

@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "SettingDialogs.h"
 #include "codec/FreqText.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Dialogs.h"
 #include "vcl/gui/FormLoader.h"
@@ -89,7 +90,7 @@ void TfrmCustomModel::FormShow(TObject*) {
     lblMaxFreq->Caption = frmMain->PickText("Highest Frequency", "最高频率");
     lblMidFreq->Caption = frmMain->PickText("Middle Frequency", "第一中频");
     cbxShake->Caption = frmMain->PickText("High Local Oscillator", "高本振");
-    const TIniFile config(frmMain->ResourceDir + "config.ini");
+    const TIniFile config(settings_files::Config(frmMain->ResourceDir));
     edtMinFreq->Text = config.ReadString("Custom Model", "MinFreq", "");
     edtMaxFreq->Text = config.ReadString("Custom Model", "MaxFreq", "");
     edtMidFreq->Text = config.ReadString("Custom Model", "MidFreq", "");
@@ -168,13 +169,13 @@ void TfrmCustomModel::btnOkClick(TObject*) {
             break;
     }
     {
-        TIniFile config(frmMain->ResourceDir + "Config.ini");
+        TIniFile config(settings_files::Config(frmMain->ResourceDir));
         config.WriteString("Custom Model", "MinFreq", edtMinFreq->Text);
         config.WriteString("Custom Model", "MaxFreq", edtMaxFreq->Text);
         config.WriteString("Custom Model", "MidFreq", edtMidFreq->Text);
         config.WriteString("Custom Model", "Shake", cbxShake->Checked ? "1" : "0");
     }
-    TIniFile defaults(frmMain->ResourceDir + "default.ini");
+    TIniFile defaults(settings_files::Defaults(frmMain->ResourceDir));
     const std::array<AnsiString, 6> testFrequencies = CustomTestFrequencies(lowest, highest);
     for (int q = 0; q < static_cast<int>(testFrequencies.size()); ++q) {
         defaults.WriteString("TestFreqCustom", "Q" + AnsiString(q), testFrequencies[q]);

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "SettingDialogs.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/gui/FormLoader.h"
 
 TfrmKeyAssig* frmKeyAssig = nullptr;
@@ -36,13 +37,13 @@ void TfrmKeyAssig::FormShow(TObject*) {
     SetOkCloseCaptions(BitBtn1, BitBtn2);
     Caption = frmMain->Text(kKeyAssignmentEntry);
     LblKeyAssg->Caption = frmMain->Text(kMoniKeyEntry);
-    FillFromSection(ComboBox2, TIniFile(kDialogConfigFile), ListSection("KeyAssig", frmMain->Language));
-    LoadSetting(TIniFile(kDialogCurrentSetFile), KeySetting());
+    FillFromSection(ComboBox2, TIniFile(settings_files::Config()), ListSection("KeyAssig", frmMain->Language));
+    LoadSetting(TIniFile(settings_files::CurrentSet()), KeySetting());
 }
 
 // The panel's combo is set from code, so its own handler does not write the key again.
 void TfrmKeyAssig::BitBtn1Click(TObject*) {
-    TIniFile current(kDialogCurrentSetFile);
+    TIniFile current(settings_files::CurrentSet());
     StoreSetting(current, KeySetting());
     MirrorSetting(KeySetting());
     Close();

@@ -6,6 +6,7 @@
 #include "serial/CommComponent.h"
 #include "Modul.h"
 #include "Start.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/gui/Dialogs.h"
 #include "vcl/gui/FormLoader.h"
@@ -25,11 +26,11 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
     Comm1 = FindCommComponent(this, "Comm1");
 
     Memory.ReplyCount = 0;
-    CurrentFileName = GetCurrentDir() + "\\Resource\\data.dat";
+    CurrentFileName = settings_files::DefaultData(settings_files::FolderIn(GetCurrentDir()));
     AskBeforeExit = 1;
     ProductName = "ZEMRO";
     Caption = ProductName + "     [UHF:450-470MHZ]";
-    ResourceDir = GetCurrentDir() + "\\Resource\\";
+    ResourceDir = settings_files::FolderIn(GetCurrentDir());
     ChannelCount = 16;
     TestModeActive = 0;
     DataRead = 0;

@@ -7,6 +7,7 @@
 #include "Modul.h"
 #include "codec/ChannelGrid.h"
 #include "codec/CodecWords.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
@@ -51,7 +52,7 @@ void TfrmMain::cbxWorNChange(TObject*) {
             RowCells(row)[codec::ColWideNarrow]->Text = RowUsed(row) ? WideNarrowText(index) : AnsiString();
         }
     }
-    TIniFile("Resource\\CurrentSet.ini").WriteString("default", "WideNarrow", AnsiString(index));
+    TIniFile(settings_files::CurrentSet()).WriteString("default", "WideNarrow", AnsiString(index));
 }
 
 void TfrmMain::RefreshWideNarrow() {

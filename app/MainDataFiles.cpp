@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "Modul.h"
 #include "codec/DataFile.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/Files.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/gui/Dialogs.h"
@@ -121,7 +122,7 @@ int TfrmMain::NewData() {
         CbModelType->ItemIndex = kDefaultModelIndex;
     }
     LoadSettingsToControls();
-    CurrentFileName = ResourceDir + "data.dat";
+    CurrentFileName = settings_files::DefaultData(ResourceDir);
     ShowFileName();
     SetStatusText(0, PickText("Ready!", "完成！"));
     return 0;

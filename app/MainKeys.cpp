@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "ModalDialog.h"
 #include "Modul.h"
+#include "codec/SettingsFiles.h"
 #include "serial/TComm.h"
 #include "vcl/core/Files.h"
 #include "vcl/gui/Dialogs.h"
@@ -45,7 +46,7 @@ void TfrmMain::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     } else if (Key == kKeyQ) {
         Memo1->Lines->Clear();
     } else if (Key == VK_F11) {
-        if (FileExists("IsDebug.txt")) Memo1->Visible = !Memo1->Visible;
+        if (FileExists(settings_files::kDebugMarker)) Memo1->Visible = !Memo1->Visible;
     }
 }
 
@@ -68,7 +69,7 @@ void TfrmMain::ChangeLanguage() {
         return;
     }
     {
-        TIniFile config(ResourceDir + "config.ini");
+        TIniFile config(settings_files::Config(ResourceDir));
         MessageDlg(Text(172), mtInformation, TMsgDlgButtons{mbOK}, 0);
         Language = 1 - StoredLanguage(config);  // the other one than the stored value shows
         config.WriteString("default", "LANGUAGE", AnsiString(Language));

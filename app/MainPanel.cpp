@@ -6,11 +6,11 @@
 #include "ComboSelection.h"
 #include "Main.h"
 #include "codec/ChannelGrid.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 
 namespace {
 
-constexpr const char* kCurrentSet = "Resource\\CurrentSet.ini";
 constexpr int kYesEntry = 186;        // TextTable: "Yes" / "是"
 constexpr int kRevertWithPriority = 2;  // the revert entries from here on need a priority channel
 constexpr int kDefaultScanTimeIndex = 5;
@@ -26,7 +26,8 @@ void DeleteItem(TComboBox* combo, int index) {
 void TfrmMain::WriteCurrentSetting(const AnsiString& key, const AnsiString& value) {
     if (!Library.R_WIniFile) return;  // the library is not bound yet
     std::string buffer = value.str();
-    Library.R_WIniFile(kCurrentSet, "default", key.c_str(), buffer.data(), 1, static_cast<int>(buffer.size()) + 1);
+    Library.R_WIniFile(settings_files::CurrentSet().c_str(), "default", key.c_str(), buffer.data(), 1,
+                       static_cast<int>(buffer.size()) + 1);
 }
 
 // The selected index (-1 when none) plus offset, as decimal text.
@@ -91,7 +92,7 @@ void TfrmMain::RebuildPriorityList() {
 
 void TfrmMain::RefillRevertList() {
     TStringList names;
-    TIniFile(ResourceDir + "config.ini").ReadSection(Language == 1 ? "CRevertManner" : "RevertManner", &names);
+    TIniFile(settings_files::Config(ResourceDir)).ReadSection(Language == 1 ? "CRevertManner" : "RevertManner", &names);
     cbxRevert->Items->Clear();
     cbxRevert->Items->AddStrings(names);
 }
@@ -145,7 +146,7 @@ void TfrmMain::UpdateScanControls() {
 
 // The selections are set from code, so no change handler runs.
 void TfrmMain::LoadScanSettings() {
-    TIniFile current(kCurrentSet);
+    TIniFile current(settings_files::CurrentSet());
     const auto number = [&current](const char* key, const char* fallback) {
         return current.ReadString("default", key, fallback).ToIntDef(0);
     };

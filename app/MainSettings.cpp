@@ -4,6 +4,7 @@
 #include "ComboSelection.h"
 #include "Main.h"
 #include "ModelCatalog.h"
+#include "codec/SettingsFiles.h"
 #include "serial/TComm.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Dialogs.h"
@@ -45,8 +46,8 @@ void TfrmMain::ResetCurrentSettings() {
 }
 
 void TfrmMain::CopyDefaultSettings() {
-    TIniFile current(ResourceDir + "CurrentSet.ini");
-    TIniFile defaults(ResourceDir + "default.ini");
+    TIniFile current(settings_files::CurrentSet(ResourceDir));
+    TIniFile defaults(settings_files::Defaults(ResourceDir));
     int model = 0;
     for (const ResetKey& key : kResetKeys) {
         AnsiString text = defaults.ReadString("default", key.name, key.fallback);
@@ -61,7 +62,7 @@ void TfrmMain::CopyDefaultSettings() {
 }
 
 void TfrmMain::LoadSettingsToControls() {
-    TIniFile current(ResourceDir + "CurrentSet.ini");
+    TIniFile current(settings_files::CurrentSet(ResourceDir));
     const auto number = [&current](const char* key, const char* fallback, int otherwise) {
         return current.ReadString("default", key, fallback).ToIntDef(otherwise);
     };
@@ -102,10 +103,10 @@ AnsiString TfrmMain::GetIniItem(int position, const AnsiString& section, const A
 
 void TfrmMain::UpdateCaption(int modelIndex) {
     TStringList models;
-    TIniFile(ResourceDir + "Config.ini").ReadSection("modeltype", &models);
+    TIniFile(settings_files::Config(ResourceDir)).ReadSection("modeltype", &models);
     if (modelIndex < 0 || modelIndex >= models.Count) return;
     if (modelIndex == CbModelType->Items->Count - 1) {
-        TIniFile config(ResourceDir + "Config.ini");
+        TIniFile config(settings_files::Config(ResourceDir));
         Caption = ProductName + "     [UHF:" + config.ReadString("Custom Model", "MinFreq", "").SubString(1, 3) + "-" +
                   config.ReadString("Custom Model", "MaxFreq", "").SubString(1, 3) + "MHz]";
     } else {
@@ -114,11 +115,11 @@ void TfrmMain::UpdateCaption(int modelIndex) {
 }
 
 void TfrmMain::UpdateBandLimits() {
-    const int model = TIniFile(ResourceDir + "CurrentSet.ini").ReadString("default", "modelinfo", "0").ToIntDef(0);
-    const AnsiString name = GetIniItem(model, "modeltype", ResourceDir + "config.ini", 0);
+    const int model = TIniFile(settings_files::CurrentSet(ResourceDir)).ReadString("default", "modelinfo", "0").ToIntDef(0);
+    const AnsiString name = GetIniItem(model, "modeltype", settings_files::Config(ResourceDir), 0);
     BandLimits limits;
     if (name.Pos("Custom") > 0) {
-        TIniFile config(ResourceDir + "config.ini");
+        TIniFile config(settings_files::Config(ResourceDir));
         limits = BandLimitsFromCustomBand(config.ReadString("Custom Model", "MinFreq", ""),
                                           config.ReadString("Custom Model", "MaxFreq", ""));
     } else {
@@ -126,7 +127,7 @@ void TfrmMain::UpdateBandLimits() {
     }
     BandMin = limits.Min;
     BandMax = limits.Max;
-    TIniFile current(ResourceDir + "CurrentSet.ini");
+    TIniFile current(settings_files::CurrentSet(ResourceDir));
     current.WriteString("DefaChannel", "RcvFreq", BandEdgeFrequency(BandMin));
     current.WriteString("DefaChannel", "SndFreq", BandEdgeFrequency(BandMin));
 }
@@ -134,8 +135,8 @@ void TfrmMain::UpdateBandLimits() {
 void TfrmMain::LoadModelTestFreqs(unsigned modelIndex) {
     if (modelIndex >= kModelCount) return;
     const AnsiString section = ModelTestFreqSection(modelIndex);
-    TIniFile defaults(ResourceDir + "default.ini");
-    TIniFile current(ResourceDir + "CurrentSet.ini");
+    TIniFile defaults(settings_files::Defaults(ResourceDir));
+    TIniFile current(settings_files::CurrentSet(ResourceDir));
     for (int k = 1; k <= kTestChannelsPerModel; ++k) {
         current.WriteString("default", "RecvFreq" + AnsiString(k), defaults.ReadString(section, "Q" + AnsiString(2 * k - 2), ""));
         current.WriteString("default", "SendFreq" + AnsiString(k), defaults.ReadString(section, "Q" + AnsiString(2 * k - 1), ""));
@@ -164,7 +165,7 @@ void TfrmMain::ChangeModelType(int modelIndex) {
     } else {
         Caption = ProductName + "     [" + item + "]";
     }
-    TIniFile("Resource\\CurrentSet.ini").WriteString("default", "modelinfo", AnsiString(modelIndex));
+    TIniFile(settings_files::CurrentSet()).WriteString("default", "modelinfo", AnsiString(modelIndex));
     LoadModelTestFreqs(static_cast<unsigned>(modelIndex));
     UpdateBandLimits();
     CbModelType->ItemIndex = modelIndex;

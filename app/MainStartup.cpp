@@ -1,6 +1,7 @@
 // The main window's start-up configuration from config.ini, when it is first shown.
 #include "Main.h"
 #include "Modul.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/Files.h"
 #include "vcl/core/IniFiles.h"
@@ -23,7 +24,7 @@ int BoundedNumber(TIniFile& config, const char* key, int fallback, int low, int 
 }  // namespace
 
 void TfrmMain::InitFromConfig() {
-    TIniFile config(ResourceDir + "config.ini");
+    TIniFile config(settings_files::Config(ResourceDir));
     if (!LoadUtilityLibrary(config.ReadString("default", "libPath", ""))) {
         // Always English: the language is not known yet.
         EndStartUp("Failed to load library!");
@@ -61,7 +62,7 @@ void TfrmMain::ApplyConfiguration(TIniFile& config) {
     SetToolButtonTexts();
     ProgressBar1->Width = ToolBar1->Width - 9 * tbNew->Width;
     ProgressBar1->Left = 8 * tbNew->Width + 2;
-    AccessLevel = FileExists("IsDebug.txt") ? 2 : 0;
+    AccessLevel = FileExists(settings_files::kDebugMarker) ? 2 : 0;
     tbtnWriteTest->Visible = AccessLevel != 0;
     WaitInterval = BoundedNumber(config, "nWaitMscnd", 35, 0, 1000);
     ReadTryTimes = BoundedNumber(config, "nReadTryTimes", 3, 0, 100);

@@ -9,6 +9,7 @@
 #include "ModalDialog.h"
 #include "ProgressHidden.h"
 #include "codec/RecordLookup.h"
+#include "codec/SettingsFiles.h"
 #include "serial/TComm.h"
 #include "test/Password.h"
 #include "test/TestFrameSender.h"
@@ -62,7 +63,7 @@ int RunTestWindow(TfrmMain& main) {
 
 // The radio's test-mode entry command as configured.
 AnsiString ConfiguredTestCommand(const TfrmMain& main) {
-    return TIniFile(main.ResourceDir + "config.ini").ReadString("default", testmode::kTestCommandKey, "");
+    return TIniFile(settings_files::Config(main.ResourceDir)).ReadString("default", testmode::kTestCommandKey, "");
 }
 
 }  // namespace
@@ -78,10 +79,11 @@ void TfrmMain::EnterTestMode() {
     }
     // The radio would not know another command: nothing is sent.
     if (!testmode::IsTestModeCommand(ConfiguredTestCommand(*this))) {
-        ShowMsg("Missing or malformed in Resource\\config.ini [default]: TestModeCommand. It must hold the "
-                "radio's test-mode entry command: 7 capital letters A to Z.",
-                "Resource\\config.ini [default] 中缺少或格式错误：TestModeCommand。它必须是对讲机的测试模式进入命令："
-                "7 个大写字母 A 到 Z。");
+        ShowMsg("Missing or malformed in " + settings_files::Config() +
+                    " [default]: TestModeCommand. It must hold the radio's test-mode entry command: 7 capital "
+                    "letters A to Z.",
+                settings_files::Config() +
+                    " [default] 中缺少或格式错误：TestModeCommand。它必须是对讲机的测试模式进入命令：7 个大写字母 A 到 Z。");
         return;
     }
     ToolBar1->Show();
@@ -223,7 +225,7 @@ int TfrmMain::SendItemValue(const unsigned char* command) {
 }
 
 int TfrmMain::LoadTestFreq(int n, TEdit* receive, TEdit* transmit) {
-    TIniFile settings(ResourceDir + "CurrentSet.ini");
+    TIniFile settings(settings_files::CurrentSet(ResourceDir));
     receive->Text = settings.ReadString("default", "RecvFreq" + AnsiString(n), "");
     transmit->Text = settings.ReadString("default", "SendFreq" + AnsiString(n), "");
     return 0;

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "SettingDialogs.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/gui/FormLoader.h"
 
 TfrmModelType* ModelInfo = nullptr;
@@ -34,13 +35,13 @@ TfrmModelType::TfrmModelType(TComponent* Owner) : TForm(Owner) {
 
 void TfrmModelType::FormCreate(TObject*) {
     {
-        TIniFile config(kDialogConfigFile);
+        TIniFile config(settings_files::Config());
         lbModelType->Caption = frmMain->Text(kModelTypeEntry);
         FillFromSection(CbModelType, config, "modeltype");
         SelectEntry(CbModelType, 0);
         Caption = frmMain->Text(kModelInfoEntry);
     }
-    LoadSetting(TIniFile(kDialogCurrentSetFile), {"modelinfo", CbModelType});
+    LoadSetting(TIniFile(settings_files::CurrentSet()), {"modelinfo", CbModelType});
 }
 
 void TfrmModelType::FormShow(TObject*) {

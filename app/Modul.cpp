@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "SendPause.h"
 #include "Start.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/gui/FormLoader.h"
 
 TDataModule1* DataModule1 = nullptr;
@@ -77,7 +78,7 @@ void TDataModule1::Timer1Timer(TObject*) { frmStart->Close(); }
 void TDataModule1::TimeIntervalT1Click(TObject*) {
     constexpr int kValueSize = 5;  // four characters and the terminating zero
     char stored[kValueSize] = {};
-    frmMain->Library.R_WIniFile("Resource\\Config.ini", "default", "nWaitMscnd", stored, 0, kValueSize);
+    frmMain->Library.R_WIniFile(settings_files::Config().c_str(), "default", "nWaitMscnd", stored, 0, kValueSize);
     AnsiString text = stored;
     const bool english = frmMain->Language == 0;
     InputQuery(english ? "Time Interval Setup(Range: 30-65)  " : "时间间隔设置(范围：30-65)  ",
@@ -89,7 +90,7 @@ void TDataModule1::TimeIntervalT1Click(TObject*) {
         return;
     }
     std::string typed = text.str();  // written as typed, leading zeros and all
-    frmMain->Library.R_WIniFile("Resource\\Config.ini", "default", "nWaitMscnd", typed.data(), 1,
+    frmMain->Library.R_WIniFile(settings_files::Config().c_str(), "default", "nWaitMscnd", typed.data(), 1,
                         static_cast<int>(typed.size()) + 1);
     frmMain->WaitInterval = pause;
 }

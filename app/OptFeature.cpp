@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Main.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/gui/FormLoader.h"
 
 TfrmOptFeature* frmOptFeature = nullptr;
@@ -82,7 +83,7 @@ void TfrmOptFeature::FillLists() {
         {ComboBox7, "WideNarrow"}, {ComboBox1, "OptSign"}, {cbxtotPro, "TOTAlert"},
         {cbxRekey, "TOTReKey"},    {cbxReset, "TOTReset"}, {cbxHpower, "Hpower"},
     };
-    const TIniFile config(kDialogConfigFile);
+    const TIniFile config(settings_files::Config());
     for (const auto& list : lists) FillFromSection(list.list, config, ListSection(list.section, frmMain->Language));
 }
 
@@ -90,7 +91,7 @@ void TfrmOptFeature::FillLists() {
 void TfrmOptFeature::FormShow(TObject*) {
     SetTexts();
     FillLists();
-    const TIniFile current(kDialogCurrentSetFile);
+    const TIniFile current(settings_files::CurrentSet());
     for (const TDialogSetting& setting : StoredSettings()) LoadSetting(current, setting);
     cbxHLPwr->Enabled = frmMain->cbxHLPwr->Enabled;
     cbxHLPwr->Checked = frmMain->cbxHLPwr->Checked;
@@ -117,7 +118,7 @@ void TfrmOptFeature::FormKeyPress(TObject*, char& Key) {
 void TfrmOptFeature::BitBtn1Click(TObject*) {
     const std::array<TDialogSetting, 8> settings = StoredSettings();
     {
-        TIniFile current(kDialogCurrentSetFile);
+        TIniFile current(settings_files::CurrentSet());
         for (const TDialogSetting& setting : settings) StoreSetting(current, setting);
     }
     for (const TDialogSetting& setting : settings) MirrorSetting(setting);

@@ -11,9 +11,8 @@
 #include "vcl/gui/Forms.h"
 #include "vcl/gui/StdCtrls.h"
 
-// The dialogs name the INI files relative to the current directory.
-constexpr const char* kDialogConfigFile = "Resource\\config.ini";
-constexpr const char* kDialogCurrentSetFile = "Resource\\CurrentSet.ini";
+// The dialogs name the INI files relative to the current directory (settings_files::Config()
+// and CurrentSet()).
 constexpr const char* kSettingsSection = "default";
 
 // The section of a list in the interface language: Chinese lists are the English section's

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Main.h"
+#include "codec/SettingsFiles.h"
 #include "test/AccessCodes.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/FormLoader.h"
@@ -18,7 +19,7 @@ struct TConfiguredCodes {
     AnsiString settings[2];
 
     TConfiguredCodes() {
-        TIniFile config("Resource\\Config.ini");
+        TIniFile config(settings_files::Config());
         for (int i = 0; i < 2; ++i) settings[i] = config.ReadString("default", testmode::kAccessCodeKeys[i], "");
     }
 
@@ -64,10 +65,10 @@ void TfrmPwd::btnOkClick(TObject*) {
     // A wrong code is not reported, but a setting that no code can match is.
     const AnsiString unusable = codes.Unusable();
     if (unusable.IsEmpty()) return;
-    frmMain->ShowMsg("Missing or malformed in Resource\\config.ini [default]: " + unusable +
+    frmMain->ShowMsg("Missing or malformed in " + settings_files::Config() + " [default]: " + unusable +
                          ". Each access code setting must hold the Argon2id hash ($argon2id$...) that "
                          "qx-accesscode prints for the code.",
-                     "Resource\\config.ini [default] 中缺少或格式错误：" + unusable +
+                     settings_files::Config() + " [default] 中缺少或格式错误：" + unusable +
                          "。每个访问码设置必须是 qx-accesscode 为该访问码输出的 Argon2id 散列（$argon2id$...）。");
 }
 

@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "codec/QtDqtText.h"
+#include "codec/SettingsFiles.h"
 #include "serial/TComm.h"
 #include "test/TestFrameSender.h"
 #include "test/ControlInput.h"
@@ -138,7 +139,7 @@ void TTestMain::FormShow(TObject*) {
     UpdateModeControls();
 
     const bool english = frmMain->Language == 0;
-    TIniFile config("Resource\\Config.ini");
+    TIniFile config(settings_files::Config());
     TStringList names;
     config.ReadSection(english ? "tuningmode" : "Ctuningmode", &names);
     rgTuningIItems->Items->Clear();

@@ -6,6 +6,7 @@
 
 #include "Main.h"
 #include "codec/ModelCodes.h"
+#include "codec/SettingsFiles.h"
 #include "test/ControlInput.h"
 #include "test/TestMain.h"
 #include "test/TuningItems.h"
@@ -26,7 +27,6 @@ const char* const kBandMiddleTable[16] = {"160.05", "146.05", "160.05", "146.05"
                                           "500.05", "416.05", "410.05", "460.05", "480.05", "500.05",
                                           "0     ", "380.05", "360.05", "410.05"};
 
-const char* const kSettingsFile = "Resource\\CurrentSet.ini";
 const char* const kTuningSection = "tuningitem";
 
 // The shortest general decimal form, at most 15 significant digits, '.' as the point.
@@ -63,7 +63,7 @@ void TTestMain::SetItemCommand(unsigned item, int valueByte) {
 int TTestMain::StoredItemValue(unsigned item) const {
     const AnsiString name = frmMain->TuningItemName(item);
     if (name.IsEmpty()) return 0;
-    const AnsiString text = TIniFile(kSettingsFile).ReadString(kTuningSection, name, "0");
+    const AnsiString text = TIniFile(settings_files::CurrentSet()).ReadString(kTuningSection, name, "0");
     return std::clamp(text.ToIntDef(0), 0, kHighestValue);
 }
 
@@ -192,7 +192,7 @@ void TTestMain::btnTuneOkClick(TObject*) {
     frmMain->TuningItemStored = 1;
     const AnsiString name = frmMain->TuningItemName(item);
     if (name.IsEmpty()) return;
-    TIniFile(kSettingsFile).WriteString(kTuningSection, name, AnsiString(CurrentValue()));
+    TIniFile(settings_files::CurrentSet()).WriteString(kTuningSection, name, AnsiString(CurrentValue()));
     rgTuningIItems->Enabled = true;
     TestWindowState = 1;
     frmMain->SetStatusText(0, frmMain->PickText("Write Ok!", "写成功!"));

@@ -5,6 +5,7 @@
 #include "EditTextControl.h"
 #include "Main.h"
 #include "codec/FreqText.h"
+#include "codec/SettingsFiles.h"
 #include "test/ControlInput.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/FormLoader.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr char kEnter = 13;
 constexpr int kFrequencyTextLength = 9;
-const char* const kSettingsFile = "Resource\\CurrentSet.ini";
 
 AnsiString EditName(int number) { return "Edit" + AnsiString(number); }
 int ReceiveEditNumber(int channel) { return 2 * channel + 1; }  // channel index 0..15
@@ -81,7 +81,7 @@ void TfrmTestSet::FormShow(TObject*) {
 
 void TfrmTestSet::LoadSaveTestFrequencies(int mode) {
     if (mode != 0 && mode != 1) return;
-    TIniFile settings(kSettingsFile);
+    TIniFile settings(settings_files::CurrentSet());
     for (int channel = 0; channel < kTestChannelCount; ++channel) {
         const AnsiString receiveKey = "RecvFreq" + AnsiString(channel + 1);
         const AnsiString transmitKey = "SendFreq" + AnsiString(channel + 1);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Main.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/core/Strings.h"
 #include "vcl/gui/FormLoader.h"
@@ -29,14 +30,14 @@ void TfrmWriteTest::FormShow(TObject*) {
     ValueListEditor1->TitleCaptions->Add(frmMain->PickText("Current value", "当前值"));
     // Display names and values are matched by position only.
     TStringList names;
-    TIniFile("Resource\\Config.ini").ReadSection(frmMain->Language == 0 ? "tuningmode" : "Ctuningmode", &names);
+    TIniFile(settings_files::Config()).ReadSection(frmMain->Language == 0 ? "tuningmode" : "Ctuningmode", &names);
     for (int i = 0; i < names.Count; ++i) ValueListEditor1->InsertRow(names.Strings[i], GetTuningValue(i), true);
 }
 
 AnsiString TfrmWriteTest::GetTuningValue(int i) {
     const AnsiString name = frmMain->TuningItemName(static_cast<unsigned>(i));
     if (name.IsEmpty()) return "";
-    return TIniFile("Resource\\CurrentSet.ini").ReadString("tuningitem", name, "");
+    return TIniFile(settings_files::CurrentSet()).ReadString("tuningitem", name, "");
 }
 
 void TfrmWriteTest::btnOkClick(TObject*) { frmMain->WriteTuningData(); }  // closes by its modal result

@@ -9,6 +9,7 @@
 #include "codec/ModelCodes.h"
 #include "codec/RadioMemory.h"
 #include "codec/RecordLookup.h"
+#include "codec/SettingsFiles.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/core/SysUtils.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kDefault = "default";
 constexpr const char* kTuningItem = "tuningitem";
-constexpr const char* kConfigName = "Resource\\Config.ini";
 constexpr const char* kCustomModel = "Custom Model";
 constexpr int kCustomValueSize = 12;
 
@@ -99,13 +99,14 @@ private:
 // The custom band keys of config.ini, through the library as "Resource\Config.ini".
 AnsiString ReadCustomModel(const TOstrelEntries& library, const char* key) {
     char value[kCustomValueSize] = {};
-    library.R_WIniFile(kConfigName, kCustomModel, key, value, 0, kCustomValueSize);
+    library.R_WIniFile(settings_files::Config().c_str(), kCustomModel, key, value, 0, kCustomValueSize);
     return AnsiString(value, static_cast<int>(strnlen(value, sizeof value)));  // a longer value comes cut
 }
 
 void WriteCustomModel(const TOstrelEntries& library, const char* key, const AnsiString& value) {
     std::string buffer = value.str();
-    library.R_WIniFile(kConfigName, kCustomModel, key, buffer.data(), 1, static_cast<int>(buffer.size() + 1));
+    library.R_WIniFile(settings_files::Config().c_str(), kCustomModel, key, buffer.data(), 1,
+                       static_cast<int>(buffer.size() + 1));
 }
 
 // The encoder, one record group at a time, in the order of the image.
@@ -315,7 +316,7 @@ private:
 
 }  // namespace
 
-AnsiString TSettingsCodec::CurrentSetName() const { return c_.Host.ResourceDir() + "CurrentSet.ini"; }
+AnsiString TSettingsCodec::CurrentSetName() const { return settings_files::CurrentSet(c_.Host.ResourceDir()); }
 
 void TSettingsCodec::EncodeSettings() {
     TIniFile ini(CurrentSetName());
