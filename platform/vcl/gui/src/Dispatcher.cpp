@@ -148,7 +148,7 @@ public:
         switch (event->type()) {
             case QEvent::KeyPress: return KeyPress(receiver, static_cast<QKeyEvent*>(event));
             case QEvent::KeyRelease: return KeyRelease(receiver, static_cast<QKeyEvent*>(event));
-            case QEvent::FocusIn: FocusIn(receiver); return false;
+            case QEvent::FocusIn: return FocusIn(receiver, event);
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
@@ -294,11 +294,17 @@ private:
         });
     }
 
-    void FocusIn(QObject* receiver) {
+    // The widget takes its focus first, and only then do OnExit and OnEnter run: a handler
+    // that moves the focus on then takes it from a widget that has had it (an edit stops its
+    // caret), not from one whose focus arrives after the move and keeps a caret blinking.
+    bool FocusIn(QObject* receiver, QEvent* event) {
         TWinControl* control = WinControlOf(receiver);
         TCustomForm* form = FormOf(control);
-        if (!form || control == form) return;
-        vclqt::Guarded([&] { form->FocusMovedTo(control); });
+        if (!form || control == form) return false;
+        QPointer<QObject> alive(receiver);
+        Deliver(receiver, event);
+        if (alive) vclqt::Guarded([&] { form->FocusMovedTo(control); });
+        return true;
     }
 
     bool Mouse(QObject* receiver, QMouseEvent* e) {
