@@ -85,6 +85,9 @@ void TTestMain::btnTuningClick(TObject*) {
 void TTestMain::OpenItem() {
     const unsigned item = SelectedItem();
     const testmode::TTuningItem* entry = testmode::TuningItem(item);
+    // A name past the radio's items in the settings has no key or letter: the radio would
+    // get key 0 and letter 0, so it opens nothing and sends nothing.
+    if (!entry) return;
     SetItemCommand(item, 0);
     frmMain->TuningItemStored = 0;
     const bool power = testmode::IsPowerItem(item);
@@ -96,8 +99,8 @@ void TTestMain::OpenItem() {
     editCurrentValue->Text = AnsiString(value);
     SetBars(value, value % kFineSteps);
     ItemCommand[3] = testmode::TuningValueByte(item, value);
-    frmMain->TuningNarrowItem = entry && entry->narrow ? 1 : 0;
-    const int once = entry && entry->keyTwice ? 0 : 1;
+    frmMain->TuningNarrowItem = entry->narrow ? 1 : 0;
+    const int once = entry->keyTwice ? 0 : 1;
     if (frmMain->SelectTuningItem(ItemCommand, once) == 0) {
         ShowAdjustControls(true);
         TestWindowState = 2;

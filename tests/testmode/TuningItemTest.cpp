@@ -116,6 +116,44 @@ TEST_P(OpeningItems, SendTheirKeyFramesInOrder) {
 INSTANTIATE_TEST_SUITE_P(Items, OpeningItems, testing::ValuesIn(kOpens),
                          qxtest::RowName{});
 
+// Names past the 14th in the settings list items that the radio has no key or letter for.
+struct ExtraItemCase {
+    const char* name;
+    int item;
+    bool byEnter;  // the Enter key of state 1, else the Tuning button
+};
+
+const ExtraItemCase kExtraItems[] = {
+    {"FifteenthByTheButton", 14, false},
+    {"SixteenthByEnter", 15, true},
+};
+
+class ExtraItems : public TuningItem, public testing::WithParamInterface<ExtraItemCase> {};
+
+TEST_P(ExtraItems, OpenNothingAndSendNothing) {
+    const ExtraItemCase& c = GetParam();
+    session.SetIni("config.ini", "tuningmode", "Extra Fifteen", "14");
+    session.SetIni("config.ini", "tuningmode", "Extra Sixteen", "15");
+    Visit([&](TTestMain& w) {
+        ASSERT_EQ(w.rgTuningIItems->Items->Count, 16);
+        EnterTuningMode(w);
+        w.rgTuningIItems->ItemIndex = c.item;
+        const std::size_t mark = Mark();
+        if (c.byEnter) {
+            UserKey(w.Panel4, Qt::Key_Return);
+        } else {
+            w.btnTuning->Click();
+        }
+        EXPECT_TRUE(Since(mark).empty());
+        EXPECT_EQ(w.TestWindowState, 1);
+        EXPECT_FALSE(w.editCurrentValue->Visible);
+        EXPECT_EQ(w.btnTuning->Caption(), "Tuning");
+        EXPECT_TRUE(w.rgTuningIItems->Enabled);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ExtraItems, testing::ValuesIn(kExtraItems), qxtest::RowName{});
+
 struct StepCase {
     const char* name;
     int stored;
