@@ -52,6 +52,15 @@ bool ReadLine(std::string& line) {
     return c == '\n' || !line.empty();
 }
 
+// Input that ended before its first line gives no code; said, as an empty code is.
+bool SayNoCode() {
+    std::fputs("qx-accesscode: the input ended before a code was given; none made\n", stderr);
+    return false;
+}
+
+// The code from a pipe or a file: its first line.
+bool ReadFromInput(std::string& code) { return ReadLine(code) || SayNoCode(); }
+
 bool ReadHidden(const char* prompt, std::string& line) {
     std::fputs(prompt, stderr);
     const bool read = ReadLine(line);
@@ -69,7 +78,7 @@ bool ReadFromTerminal(const std::string& level, std::string& code) {
     const bool read = ReadHidden(("Access code for level " + level + ": ").c_str(), code) &&
                       ReadHidden("The same code again: ", again);
     ShowTyping();
-    if (!read) return false;
+    if (!read) return SayNoCode();
     if (code != again) {
         std::fputs("qx-accesscode: the two codes differ\n", stderr);
         return false;
@@ -90,7 +99,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string code;
-    if (isatty(STDIN_FILENO) ? !ReadFromTerminal(level, code) : !ReadLine(code)) return 1;
+    if (isatty(STDIN_FILENO) ? !ReadFromTerminal(level, code) : !ReadFromInput(code)) return 1;
     if (code.empty()) {
         std::fputs("qx-accesscode: an empty code would let an empty entry in; none made\n", stderr);
         return 1;

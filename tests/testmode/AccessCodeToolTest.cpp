@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -23,18 +24,28 @@ namespace {
 struct TRun {
     int status = -1;  // the exit code
     std::string out;  // standard output (with the terminal: all it showed)
+    std::string err;  // standard error (piped only)
 };
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The tool with its standard input from the text given.
 TRun RunPiped(const std::string& args, const std::string& input) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / ("qx-code-" + std::to_string(getpid()));
+    const std::filesystem::path errors = file.string() + ".err";
     std::ofstream(file, std::ios::binary) << input;
     TRun run;
-    FILE* pipe = popen((std::string(QX_ACCESSCODE_TOOL) + " " + args + " <" + file.string() + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(
+        (std::string(QX_ACCESSCODE_TOOL) + " " + args + " <" + file.string() + " 2>" + errors.string()).c_str(), "r");
     char buffer[256];
     for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
     if (pipe) run.status = WEXITSTATUS(pclose(pipe));
+    run.err = FileText(errors);
     std::filesystem::remove(file);
+    std::filesystem::remove(errors);
     return run;
 }
 
@@ -56,19 +67,20 @@ struct PipedCase {
     std::string input;
     int status;
     const char* code;  // what the printed setting grants; nullptr: nothing printed
+    const char* says;  // what standard error then says, in part; "": nothing
 };
 using qxtest::PrintTo;
 
 const PipedCase kPiped[] = {
-    {"LevelOne", "1", "c0de\n", 0, "c0de"},
-    {"LevelTwo", "2", "Two Words \n", 0, "Two Words "},  // the line as it is, blanks kept
-    {"WindowsLineEnd", "1", "c0de\r\n", 0, "c0de"},
-    {"WithoutLineEnd", "2", "c0de", 0, "c0de"},
-    {"OnlyTheFirstLine", "1", "first\nsecond\n", 0, "first"},
-    {"EmptyCode", "1", "\n", 1, nullptr},
-    {"NoInput", "1", "", 1, nullptr},
-    {"NoLevel", "", "c0de\n", 2, nullptr},
-    {"OtherLevel", "3", "c0de\n", 2, nullptr},
+    {"LevelOne", "1", "c0de\n", 0, "c0de", ""},
+    {"LevelTwo", "2", "Two Words \n", 0, "Two Words ", ""},  // the line as it is, blanks kept
+    {"WindowsLineEnd", "1", "c0de\r\n", 0, "c0de", ""},
+    {"WithoutLineEnd", "2", "c0de", 0, "c0de", ""},
+    {"OnlyTheFirstLine", "1", "first\nsecond\n", 0, "first", ""},
+    {"EmptyCode", "1", "\n", 1, nullptr, "an empty code would let an empty entry in"},
+    {"NoInput", "1", "", 1, nullptr, "the input ended before a code was given"},
+    {"NoLevel", "", "c0de\n", 2, nullptr, "usage: qx-accesscode LEVEL"},
+    {"OtherLevel", "3", "c0de\n", 2, nullptr, "usage: qx-accesscode LEVEL"},
 };
 
 class PipedCodes : public testing::TestWithParam<PipedCase> {};
@@ -77,6 +89,11 @@ TEST_P(PipedCodes, GiveTheLineOfTheirLevel) {
     const PipedCase& c = GetParam();
     const TRun run = RunPiped(c.args, c.input);
     EXPECT_EQ(run.status, c.status);
+    if (*c.says) {
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    } else {
+        EXPECT_EQ(run.err, "");
+    }
     if (!c.code) {
         EXPECT_EQ(run.out, "");
         return;
@@ -176,6 +193,16 @@ TEST(TerminalCode, TwoDifferentEntriesMakeNothing) {
     ASSERT_NO_FATAL_FAILURE(TypeAtThePrompts(terminal, "first", "firsT"));
     EXPECT_EQ(terminal.Finish(), 1);
     EXPECT_EQ(terminal.Shown().find("AccessCode1="), std::string::npos) << terminal.Shown();
+    EXPECT_TRUE(terminal.EchoesTyping());
+}
+
+TEST(TerminalCode, InputEndedAtThePromptSaysWhy) {
+    Terminal terminal;
+    ASSERT_TRUE(terminal.Started());
+    ASSERT_TRUE(terminal.WaitFor("level 1: ")) << terminal.Shown();
+    terminal.Type("\x04");  // Ctrl+D: the end of the input
+    EXPECT_EQ(terminal.Finish(), 1);
+    EXPECT_NE(terminal.Shown().find("the input ended before a code was given"), std::string::npos) << terminal.Shown();
     EXPECT_TRUE(terminal.EchoesTyping());
 }
 
