@@ -10,21 +10,6 @@
 
 using namespace channel_cells;
 
-namespace {
-
-constexpr int kFreqTextLength = 9;
-
-// The normalised text filled up to the full frequency text: a whole MHz gets ".00000",
-// any other short text zeros.
-AnsiString FillFreqText(const AnsiString& text) {
-    const int length = text.Length();
-    if (length >= kFreqTextLength) return text;
-    if (length == 3) return text + ".00000";
-    return text + AnsiString::StringOfChar('0', kFreqTextLength - length);
-}
-
-}  // namespace
-
 // Digits only, and whatever is typed after the third character becomes the point.
 void TfrmChannel::Edit1KeyPress(TObject* Sender, char& Key) {
     const bool backspace = Key == 8;
@@ -43,12 +28,12 @@ void TfrmChannel::WarnWhenOutOfBand(long double frequency) {
 }
 
 // Ends a click that the warning may have interrupted, then puts the frequency on the
-// raster and fills it to the full text.
+// raster and writes it as the full text.
 void TfrmChannel::TidyFrequency(TEdit* edit) {
     mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     TEditText text(*edit);
     codec::NormalizeFreq(text, frmMain->Library, frmMain->DecimalChar);
-    edit->Text = FillFreqText(edit->Text);
+    edit->Text = codec::FullFreqText(edit->Text);
 }
 
 // ---- receive frequency ----

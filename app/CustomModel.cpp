@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
-constexpr int kFrequencyLength = 9;       // "ddd.ddddd"
 constexpr int kWholeMHzLength = 3;
 constexpr int kMidFreqPointAt = 2;        // "dd.dd": the point follows two digits
 constexpr long long kUnitsPerMHz = 100000;
@@ -114,7 +113,7 @@ void TfrmCustomModel::edtMidFreqKeyPress(TObject*, char& Key) {
 }
 
 // A band edge left empty starts at 100 MHz; a value of 0 empties it; anything else goes on
-// the channel raster and is filled out to the nine characters of a frequency text.
+// the channel raster and is written out as the nine characters of a frequency text.
 void TfrmCustomModel::edtMinFreqExit(TObject* Sender) {
     auto* edit = dynamic_cast<TEdit*>(Sender);
     if (!edit) return;
@@ -125,14 +124,8 @@ void TfrmCustomModel::edtMinFreqExit(TObject* Sender) {
     }
     TEditText text(*edit);
     codec::NormalizeFreq(text, frmMain->Library, frmMain->DecimalChar);
-    AnsiString frequency = edit->Text;
-    if (frequency.Length() >= kFrequencyLength) return;
-    if (frequency.Length() == kWholeMHzLength) {
-        frequency += ".00000";
-    } else {
-        while (frequency.Length() < kFrequencyLength) frequency += "0";
-    }
-    edit->Text = frequency;
+    const AnsiString frequency = codec::FullFreqText(edit->Text);
+    if (frequency != edit->GetText()) edit->Text = frequency;
 }
 
 void TfrmCustomModel::edtMidFreqExit(TObject*) {

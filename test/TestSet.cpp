@@ -15,7 +15,6 @@ TfrmTestSet* frmTestSet = nullptr;
 namespace {
 
 constexpr char kEnter = 13;
-constexpr int kFrequencyTextLength = 9;
 
 AnsiString EditName(int number) { return "Edit" + AnsiString(number); }
 int ReceiveEditNumber(int channel) { return 2 * channel + 1; }  // channel index 0..15
@@ -158,9 +157,6 @@ void TfrmTestSet::FinishFrequency(TEdit* edit) {
     }
     TEditText text(*edit);
     codec::NormalizeFreq(text, frmMain->Library, frmMain->DecimalChar);
-    const int length = edit->Text().Length();
-    if (length > 0 && length < kFrequencyTextLength) {
-        edit->Text = edit->Text() + (length == 3 ? AnsiString(".00000")
-                                                 : AnsiString::StringOfChar('0', kFrequencyTextLength - length));
-    }
+    const AnsiString frequency = codec::FullFreqText(edit->Text);
+    if (frequency != edit->Text()) edit->Text = frequency;
 }

@@ -1,8 +1,10 @@
 #include "codec/FreqText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "codec/HexText.h"
 #include "vcl/core/SysUtils.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr long long kRaster5k = 5000;
 constexpr long long kRaster6k25 = 6250;
 constexpr long double kHighestFreq = 999.995L;
+constexpr size_t kWholeDigits = 3;     // "ddd.ddddd": MHz
+constexpr size_t kFractionDigits = 5;  // and 10 Hz steps
 
 long long FloorTo(long long value, long long step) {
     long long rest = value % step;
@@ -85,6 +89,22 @@ long long SnapToChannelRaster(long long hz) {
         if (d < bestD || (d == bestD && c < best)) best = c;
     }
     return best;
+}
+
+AnsiString FullFreqText(const AnsiString& normalized) {
+    const std::string& text = normalized.str();
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (text.empty() || whole.size() > kWholeDigits || fraction.size() > kFractionDigits || !digits(whole) ||
+        !digits(fraction)) {
+        return normalized;
+    }
+    return AnsiString(std::string(kWholeDigits - whole.size(), '0') + whole + "." + fraction +
+                      std::string(kFractionDigits - fraction.size(), '0'));
 }
 
 void NormalizeFreq(ITextControl& edit, const TOstrelEntries& library, char& decimalChar) {

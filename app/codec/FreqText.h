@@ -34,6 +34,12 @@ int IsOn6250Raster(const AnsiString& text);
 // conversion error, the edit keeping the text it had then.
 void NormalizeFreq(ITextControl& edit, const TOstrelEntries& library, char& decimalChar);
 
+// The text NormalizeFreq leaves, written in full as a frequency text: three digits, the
+// point, five digits ("50" gives 050.00000, "6.3" 006.30000, "460.0125" 460.01250). The
+// empty text stays empty; a text that is no such decimal (a longer one, a sign, letters)
+// comes back unchanged.
+AnsiString FullFreqText(const AnsiString& normalized);
+
 // The raster step on its own, in Hz: a point of either raster stays; a remainder of whole
 // kHz after 5 kHz goes down to the 5 kHz point; anything else goes to the nearest point
 // of either raster.

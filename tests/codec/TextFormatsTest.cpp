@@ -1,6 +1,10 @@
 // Frequency and code texts, the hex converter and the model codes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
+#include "RowNames.h"
 #include "TestSupport.h"
 #include "codec/FreqText.h"
 #include "codec/HexText.h"
@@ -211,5 +215,56 @@ TEST_F(NormalizeFreqTest, NoNumberStopsWithTheConversionError) {
     EXPECT_THROW(NormalizeFreq(edit, Library(), decimal), EConvertError);
     EXPECT_EQ(edit.GetText(), "4a0");  // the text of the step that failed
 }
+
+// What a frequency edit holds once left: the typed text normalised, then written in full.
+// A row without typed text gives the routine its text directly.
+struct FullTextRow {
+    const char* name;
+    const char* typed;
+    const char* normalized;
+    const char* full;
+};
+using qxtest::PrintTo;
+
+class FullFreqTextTest : public NormalizeFreqTest,
+                         public testing::WithParamInterface<std::tuple<FullTextRow, char>> {};
+
+TEST_P(FullFreqTextTest, IsEmptyOrThreeDigitsPointFiveDigits) {
+    const auto& [row, separator] = GetParam();
+    TestDecimal = separator;
+    SetDecimalSeparator(separator);
+    if (row.typed) {
+        EXPECT_EQ(Normalize(row.typed), row.normalized);
+    }
+    EXPECT_EQ(FullFreqText(row.normalized), row.full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FullFreqTextTest,
+    testing::Combine(
+        testing::Values(FullTextRow{"HundredthsOfAMegahertzScaledToTens", "000.05", "50", "050.00000"},
+                        FullTextRow{"ThousandthsScaledToTens", "000.063", "63", "063.00000"},
+                        FullTextRow{"TenThousandthsScaledToUnits", "000.0063", "6.3", "006.30000"},
+                        FullTextRow{"SmallestTypedFrequency", "000.00001", "0.01", "000.01000"},
+                        FullTextRow{"OneDigitIsHundreds", "4", "400", "400.00000"},
+                        FullTextRow{"TwoDigitsAreHundreds", "46", "460", "460.00000"},
+                        FullTextRow{"WholeMegahertz", "460", "460", "460.00000"},
+                        FullTextRow{"WholeKilohertzDownToTheFiveKilohertzPoint", "460.009", "460.005", "460.00500"},
+                        FullTextRow{"BelowFiveKilohertzDownToWhole", "460.003", "460", "460.00000"},
+                        FullTextRow{"SixPointTwoFiveRasterPoint", "460.0125", "460.0125", "460.01250"},
+                        FullTextRow{"FiveDecimalsStay", "460.00625", "460.00625", "460.00625"},
+                        FullTextRow{"OneDecimal", "465.5", "465.5", "465.50000"},
+                        FullTextRow{"UpperClamp", "999.996", "999.995", "999.99500"},
+                        FullTextRow{"ZeroIsEmpty", "000", "", ""},
+                        FullTextRow{"EmptyStaysEmpty", "", "", ""},
+                        FullTextRow{"FourWholeDigitsStay", nullptr, "1000", "1000"},
+                        FullTextRow{"SixDecimalsStay", nullptr, "460.123456", "460.123456"},
+                        FullTextRow{"SignStays", nullptr, "-5", "-5"},
+                        FullTextRow{"ExponentStays", nullptr, "1E-5", "1E-5"},
+                        FullTextRow{"CommaStays", nullptr, "460,5", "460,5"}),
+        testing::Values('.', ',')),
+    [](const testing::TestParamInfo<std::tuple<FullTextRow, char>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == ',' ? "_Comma" : "_Point");
+    });
 
 }  // namespace

@@ -26,7 +26,7 @@ class TypedFrequency : public RealEditorTest, public testing::WithParamInterface
 TEST_P(TypedFrequency, IsFilledUpAndTheTransmitFrequencyFollows) {
     FillRow(1);
     Edit(1, [&](TfrmChannel& editor) {
-        ClickAndClear(editor.Edit1);
+        RealClickAndClear(editor.Edit1);
         RealType("46011");  // the fourth key becomes the point
         EXPECT_EQ(editor.Edit1->Text().str(), "460.1");
         RealKey(GetParam().keys);
@@ -50,7 +50,7 @@ using PastedFrequency = RealEditorTest;
 TEST_F(PastedFrequency, ThatIsNoNumberShowsOneMessageAndKeepsTheFocus) {
     FillRow(1);
     Edit(1, [&](TfrmChannel& editor) {
-        ClickAndClear(editor.Edit1);
+        RealClickAndClear(editor.Edit1);
         QGuiApplication::clipboard()->setText("4a0");
         RealKey("shift+Insert");
         ASSERT_EQ(editor.Edit1->Text().str(), "4a0");
@@ -60,7 +60,7 @@ TEST_F(PastedFrequency, ThatIsNoNumberShowsOneMessageAndKeepsTheFocus) {
         EXPECT_TRUE(editor.Edit1->Focused());
         EXPECT_TRUE(editor.Edit1->Widget()->hasFocus());
         // Repaired, the edit is left as any other time.
-        ClickAndClear(editor.Edit1);
+        RealClickAndClear(editor.Edit1);
         RealType("46011");
         RealKey("Tab");
         EXPECT_TRUE(app.TakeMessages().empty());

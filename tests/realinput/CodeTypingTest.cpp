@@ -29,7 +29,7 @@ TEST_P(TypedCodeBox, IsTheCodeTheKeysMake) {
     FillRow(1);
     Edit(1, [&](TfrmChannel& editor) {
         TComboBox* box = code.box == Decode ? editor.CmbDecode : editor.CmbEncode;
-        ClickAndClear(box);
+        RealClickAndClear(box);
         RealType(code.keys);
         EXPECT_EQ(box->Text().str(), code.typed);
         EXPECT_EQ(box->SelLength, 0) << "the box selected text of its own";

@@ -96,7 +96,7 @@ TEST_P(OnlyTheFocusedEdit, ShowsABlinkingCaret) {
     FillRow(1);
     Edit(1, [&](TfrmChannel& editor) {
         const CaretCase& c = GetParam();
-        ClickAndClear(editor.Edit1);
+        RealClickAndClear(editor.Edit1);
         if (*c.typed) RealType(c.typed);
         RealKey("Tab");
         // Not at the centre, where the pointer still is from the first click.

@@ -22,8 +22,3 @@ void RealEditorTest::Edit(int row, const std::function<void(TfrmChannel&)>& step
     frmMain->EditChannelRow(row, frmMain->RowCells(row));
     EXPECT_TRUE(*shown);
 }
-
-void RealEditorTest::ClickAndClear(TControl* control) {
-    RealClick(control);
-    RealKey("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
-}

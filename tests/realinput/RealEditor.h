@@ -26,8 +26,6 @@ protected:
     // Opens the editor on the row, runs the steps on the shown and focused editor, and
     // returns once it has closed (with Cancel unless a step closed it).
     void Edit(int row, const std::function<void(TfrmChannel&)>& steps);
-    // Clicks into the box or edit and removes what it holds, as the user does with the keys.
-    static void ClickAndClear(TControl* control);
 };
 
 // One control of the editor, for a table of cases over controls (printed by its name).

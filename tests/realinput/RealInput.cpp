@@ -142,6 +142,11 @@ void RealClick(QWidget* widget) { RealClickAt(widget, widget->width() / 2, widge
 
 void RealClick(TControl* control) { RealClick(control->Widget()); }
 
+void RealClickAndClear(TControl* control) {
+    RealClick(control);
+    RealKey("End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+}
+
 namespace {
 
 // One property of the window as xprop prints it: `NAME = "text"`, or nothing when unset.

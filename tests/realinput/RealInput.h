@@ -40,6 +40,8 @@ void RealTabTo(TWinControl* control, const std::string& key = "Tab", int most = 
 void RealClick(TControl* control);
 void RealClick(QWidget* widget);
 void RealClickAt(QWidget* widget, int x, int y);
+// Clicks into the box or edit and removes what it holds, as the user does with the keys.
+void RealClickAndClear(TControl* control);
 
 // Lets events that are still posted run for a while.
 void Pump(std::chrono::milliseconds time = std::chrono::milliseconds(30));
