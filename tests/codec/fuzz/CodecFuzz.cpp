@@ -1,5 +1,6 @@
 // libFuzzer target: whatever ReplyBuffer holds, the decoders neither crash nor look past
-// ReplyCount, and the text parsers take any text.
+// ReplyCount, the text parsers take any text, and a typed frequency of digits ends as a
+// full frequency text.
 #include <sanitizer/asan_interface.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "codec/FreqText.h"
 #include "codec/MemoryChannelGrid.h"
@@ -85,15 +88,43 @@ void FuzzTexts(const uint8_t* data, size_t size) {
     char decimal = 0;
     try {
         NormalizeFreq(edit, rig->library, decimal);
-        if (digits) Check(edit.GetText().Length() <= 9 && IsFreqText(edit.GetText()) == 1, "normalized frequency");
+        const AnsiString full = FullFreqText(edit.GetText());
+        if (digits) {
+            Check(edit.GetText().Length() <= 9, "normalized frequency");
+            Check(full.IsEmpty() || (full.Length() == 9 && full[4] == '.' && IsFreqText(full) == 1),
+                  "full frequency text");
+        }
     } catch (const EConvertError&) {
         Check(!digits, "a text of digits and points always reads as a number");
     }
 }
 
+// Inputs and the path flags given relative to where the user stands, made absolute before
+// the target moves into its own working folder. The fuzzer reads the arguments after this.
+void ResolvePathArguments(int* argc, char*** argv) {
+    static std::vector<std::string> texts;
+    static std::vector<char*> pointers;
+    const char* const pathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict="};
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && !arg.empty() && arg[0] != '-') arg = std::filesystem::absolute(arg).string();
+        for (const char* flag : pathFlags) {
+            const std::string prefix = flag;
+            if (arg.rfind(prefix, 0) == 0 && arg.size() > prefix.size()) {
+                arg = prefix + std::filesystem::absolute(arg.substr(prefix.size())).string();
+            }
+        }
+        texts.push_back(arg);
+    }
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    *argv = pointers.data();
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    ResolvePathArguments(argc, argv);
     const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/qx-codec-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
@@ -110,7 +141,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rig->library.R_WIniFile = R_WIniFile;
     rig->library.S2Double = S2Double;
     rig->library.GetDecimal = Decimal;
-    rig->host.resourceDir = AnsiString(workDir.string()) + "\\Resource\\";
+    // Relative to the working folder: its random name never reaches the code under test, so
+    // it cannot steer the fuzzer.
+    rig->host.resourceDir = "Resource\\";
     rig->codec = std::make_unique<TRadioCodec>(TCodecContext{rig->memory, rig->library, rig->grid, rig->panel, rig->host});
     return 0;
 }
