@@ -47,7 +47,7 @@ void TfrmAbout::FormCreate(TObject*) {
     lblAbout->Caption = frmMain->Language != 0 ? kAboutTextChinese : kAboutTextEnglish;
 }
 
-void TfrmAbout::FormShow(TObject*) { BitBtn1->Caption = DataModule1->TextTable[168 + frmMain->Language]; }
+void TfrmAbout::FormShow(TObject*) { BitBtn1->Caption = frmMain->Text(kTextOk); }
 
 void TfrmAbout::FormKeyPress(TObject*, char& Key) {
     if (Key == 27) Close();

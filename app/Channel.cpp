@@ -112,13 +112,23 @@ void TfrmChannel::FillLists() {
 }
 
 void TfrmChannel::SetCaptions() {
-    Caption = frmMain->Text(140);
+    Caption = frmMain->Text(kTextChannelEdit);
     const struct {
         TControl* control;
-        int entry;
-    } captions[] = {{Label1, 94},     {Label2, 96},     {Label3, 98},  {Label4, 100},
-                    {CheckBox1, 110}, {CheckBox2, 106}, {CheckBox3, 114}, {CheckBox4, 152},
-                    {lblChannel, 196}, {BitBtn2, 170},  {cbxSetAllDef, 92}};
+        TextEntry entry;
+    } captions[] = {
+        {Label1, kTextReceiveFrequency},
+        {Label2, kTextTransmitFrequency},
+        {Label3, kTextQtDqtDecode},
+        {Label4, kTextQtDqtEncode},
+        {CheckBox1, kTextBeatShift},
+        {CheckBox2, kTextBusyChannelLockout},
+        {CheckBox3, kTextScan},
+        {CheckBox4, kTextSaveAsDefault},
+        {lblChannel, kTextChannelNo},
+        {BitBtn2, kTextClose},
+        {cbxSetAllDef, kTextClearChannelsData},
+    };
     for (const auto& item : captions) item.control->Caption = frmMain->Text(item.entry);
     cbxOpenChnl->Caption = frmMain->PickText("&Open Channel", "(&O)开启信道");
     cbxOpenTX->Caption = frmMain->PickText("Open TX", "开启发射");

@@ -18,8 +18,8 @@ using codec::ColScan;
 using codec::ColWideNarrow;
 using codec::ColPower;
 
-inline AnsiString YesText() { return frmMain->Text(186); }
-inline AnsiString NoText() { return frmMain->Text(188); }
+inline AnsiString YesText() { return frmMain->Text(kTextYes); }
+inline AnsiString NoText() { return frmMain->Text(kTextNo); }
 inline AnsiString PowerText(bool high) {
     return high ? codec::kHighWord.In(frmMain->Language) : codec::kLowWord.In(frmMain->Language);
 }

@@ -10,13 +10,6 @@
 
 TfrmCommPort* frmCommPort = nullptr;
 
-namespace {
-
-constexpr int kCommPortEntry = 6;       // "Comm Port:"
-constexpr int kCommunicationEntry = 8;  // "Communication Port"
-
-}  // namespace
-
 TfrmCommPort::TfrmCommPort(TComponent* Owner) : TForm(Owner) {
     static std::once_flag registered;
     std::call_once(registered, [] { RegisterFormClass<TfrmCommPort>("TfrmCommPort"); });
@@ -36,10 +29,10 @@ TfrmCommPort::TfrmCommPort(TComponent* Owner) : TForm(Owner) {
 void TfrmCommPort::FormCreate(TObject*) {
     {
         TIniFile config(settings_files::Config());
-        lbCommPort->Caption = frmMain->Text(kCommPortEntry);
+        lbCommPort->Caption = frmMain->Text(kTextCommPort);
         FillFromSection(cbCommPort, config, "portlist");
         SelectEntry(cbCommPort, 0);
-        Caption = frmMain->Text(kCommunicationEntry);
+        Caption = frmMain->Text(kTextCommunicationPort);
     }
     TIniFile current(settings_files::CurrentSet());
     LoadSetting(current, {"commport", cbCommPort});

@@ -9,13 +9,6 @@
 
 TfrmKeyAssig* frmKeyAssig = nullptr;
 
-namespace {
-
-constexpr int kKeyAssignmentEntry = 22;  // "Key Assignment"
-constexpr int kMoniKeyEntry = 10;        // "Moni key"
-
-}  // namespace
-
 TfrmKeyAssig::TfrmKeyAssig(TComponent* Owner) : TForm(Owner) {
     static std::once_flag registered;
     std::call_once(registered, [] { RegisterFormClass<TfrmKeyAssig>("TfrmKeyAssig"); });
@@ -35,8 +28,8 @@ TDialogSetting TfrmKeyAssig::KeySetting() const { return {"keyassign", ComboBox2
 // The design-time entries give way to the list of the interface language.
 void TfrmKeyAssig::FormShow(TObject*) {
     SetOkCloseCaptions(BitBtn1, BitBtn2);
-    Caption = frmMain->Text(kKeyAssignmentEntry);
-    LblKeyAssg->Caption = frmMain->Text(kMoniKeyEntry);
+    Caption = frmMain->Text(kTextKeyAssignment);
+    LblKeyAssg->Caption = frmMain->Text(kTextMoniKey);
     FillFromSection(ComboBox2, TIniFile(settings_files::Config()), ListSection("KeyAssig", frmMain->Language));
     LoadSetting(TIniFile(settings_files::CurrentSet()), KeySetting());
 }

@@ -169,7 +169,7 @@ void TfrmMain::FormShow(TObject*) {
     InitFromConfig();
     if (Application->Terminated) return;  // the program is ending: nothing more of the start-up runs
     frmStart->ShowModal();
-    for (TEdit* cell : GridCells) cell->Hint = Text(214);
+    for (TEdit* cell : GridCells) cell->Hint = Text(kTextDoubleClickToEditChannel);
 }
 
 // Row r holds the edits 8r+1 .. 8r+8 and 129+r, in column order.

@@ -15,6 +15,7 @@
 
 #include "MainCodecLink.h"
 #include "Ostrel.h"
+#include "TextTableData.h"
 #include "vcl/core/IniFiles.h"
 #include "vcl/gui/Buttons.h"
 #include "vcl/gui/ComCtrls.h"
@@ -170,7 +171,7 @@ public:
     int CenterOver(int left, int span, int width) const;
     AnsiString PickText(const AnsiString& english, const AnsiString& chinese) const;
     void ShowMsg(const AnsiString& english, const AnsiString& chinese);
-    AnsiString Text(int entry) const;  // the data module's TextTable entry + Language
+    AnsiString Text(int entry) const;  // the data module's TextTable entry (a TextEntry) + Language
 
     // ---- settings files and model selection (MainSettings.cpp) ----
     void ResetCurrentSettings();

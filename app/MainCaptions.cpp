@@ -55,25 +55,25 @@ void TfrmMain::FillSettingsPanel(TIniFile& config) {
     };
     constexpr int kKeep = -1;  // the list's selection is left as it is
     list(CbModelType, "modeltype", "modeltype", 0);
-    caption(gbModelType, Entry(4));
-    caption(lblTimeout, Entry(64));
-    caption(lblSqLevel, Entry(72));
-    caption(lblWN, Entry(108));
-    caption(cbxBeepTone, Entry(82));
+    caption(gbModelType, Entry(kTextModelInformation));
+    caption(lblTimeout, Entry(kTextTimeOutTimer));
+    caption(lblSqLevel, Entry(kTextSquelchLevel));
+    caption(lblWN, Entry(kTextWideNarrow));
+    caption(cbxBeepTone, Entry(kTextBeepTone));
     caption(cbxHLPwr, Literal("Dis.H/L Pwr", "禁止切换功率"));
-    caption(cbxBatSave, Entry(84));
-    caption(lblManner, Entry(68));
-    caption(lblPriority, Entry(70));
-    caption(lblRevert, Entry(74));
-    caption(lblTXdwell, Entry(76));
-    caption(lblDelaytime, Entry(78));
+    caption(cbxBatSave, Entry(kTextBattSave));
+    caption(lblManner, Entry(kTextScanFunction));
+    caption(lblPriority, Entry(kTextPriorityChannel));
+    caption(lblRevert, Entry(kTextRevertChannel));
+    caption(lblTXdwell, Entry(kTextTxDwellTime));
+    caption(lblDelaytime, Entry(kTextDropoutDelayTime));
     list(cbxManner, "scan", "cscan", 0);
     list(cbxPriority, "ChannelsNo", "ChannelsNo", kKeep);
     list(cbxRevert, "RevertManner", "CRevertManner", kKeep);
     list(cbxTXDWell, "Scantime", "Scantime", 5);
     list(cbxDelayTime, "Scantime", "Scantime", 5);
-    caption(gbxOpts, Entry(60));
-    caption(gbxKeyAssgn, Entry(22));
+    caption(gbxOpts, Entry(kTextOptionalFeature));
+    caption(gbxKeyAssgn, Entry(kTextKeyAssignment));
     caption(gbxScan, Literal("Scan Option", "扫描选项"));
     list(cbxKeyAssgn, "KeyAssig", "CKeyAssig", kKeep);
     list(cbxWorN, "WideNarrow", "CWideNarrow", kKeep);
@@ -86,16 +86,24 @@ void TfrmMain::SetGridHeadings() {
         TControl* control;
         CaptionSource text;
     } headings[] = {
-        {Label3, Entry(116)},  {Label4, Entry(118)}, {Label5, Entry(122)},
-        {Label6, Entry(124)},  {Label7, Entry(126)}, {Label8, Entry(128)},
-        {Label9, Literal("BsyLk", "遇忙禁发")},       {Label10, Literal("BtShft", "拍频")},
-        {grpBxChannel, Entry(140)},                  {lblScan, Entry(114)},
-        {lblWoN, Literal("W/N", "宽/窄")},           {lbHL, Literal("Power", "功率")},
-        {lblHpower, Literal("Power", "功率")},       {lblEdit, Entry(120)},
+        {Label3, Entry(kTextFrequency)},
+        {Label4, Entry(kTextReceive)},
+        {Label5, Entry(kTextTransmit)},
+        {Label6, Entry(kTextQtDqt)},
+        {Label7, Entry(kTextDecode)},
+        {Label8, Entry(kTextEncode)},
+        {Label9, Literal("BsyLk", "遇忙禁发")},
+        {Label10, Literal("BtShft", "拍频")},
+        {grpBxChannel, Entry(kTextChannelEdit)},
+        {lblScan, Entry(kTextScan)},
+        {lblWoN, Literal("W/N", "宽/窄")},
+        {lbHL, Literal("Power", "功率")},
+        {lblHpower, Literal("Power", "功率")},
+        {lblEdit, Entry(kTextEdit)},
     };
     for (const auto& h : headings) h.control->Caption = TextOf(*this, h.text);
-    Label9->Hint = Text(106);
-    Label10->Hint = Text(110);
+    Label9->Hint = Text(kTextBusyChannelLockout);
+    Label10->Hint = Text(kTextBeatShift);
 }
 
 // Each heading is centred over the cells of row 1 below it; the power heading keeps its place.
@@ -118,12 +126,13 @@ void TfrmMain::PlaceGridHeadings() {
 }
 
 void TfrmMain::SetHints() {
-    tbNew->Hint = Text(174);
-    tbSave->Hint = Text(176);
-    tbOpen->Hint = Text(178);
-    tbReadPhone->Hint = Text(180);
-    tbWrite->Hint = Text(182);
+    tbNew->Hint = Text(kTextNew);
+    tbSave->Hint = Text(kTextSave);
+    tbOpen->Hint = Text(kTextOpen);
+    tbReadPhone->Hint = Text(kTextReadFromRadio);
+    tbWrite->Hint = Text(kTextWriteToRadio);
     for (int row = 1; row <= kGridRows; ++row) {
-        if (auto* button = FindComponent<TButton>("Button" + AnsiString(row))) button->Hint = Text(184);
+        if (auto* button = FindComponent<TButton>("Button" + AnsiString(row)))
+            button->Hint = Text(kTextClickToEditChannel);
     }
 }

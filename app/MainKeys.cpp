@@ -70,7 +70,7 @@ void TfrmMain::ChangeLanguage() {
     }
     {
         TIniFile config(settings_files::Config(ResourceDir));
-        MessageDlg(Text(172), mtInformation, TMsgDlgButtons{mbOK}, 0);
+        MessageDlg(Text(kTextLanguageChanged), mtInformation, TMsgDlgButtons{mbOK}, 0);
         Language = 1 - StoredLanguage(config);  // the other one than the stored value shows
         config.WriteString("default", "LANGUAGE", AnsiString(Language));
     }
@@ -80,7 +80,7 @@ void TfrmMain::ChangeLanguage() {
 }
 
 void TfrmMain::FormClose(TObject*, TCloseAction& Action) {
-    if (AskBeforeExit == 1 && MessageDlg(Text(0), mtConfirmation, mbYesNo, 0) != mrYes) {
+    if (AskBeforeExit == 1 && MessageDlg(Text(kTextExitQuestion), mtConfirmation, mbYesNo, 0) != mrYes) {
         Action = caNone;
         return;
     }

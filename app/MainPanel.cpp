@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kYesEntry = 186;        // TextTable: "Yes" / "是"
 constexpr int kRevertWithPriority = 2;  // the revert entries from here on need a priority channel
 constexpr int kDefaultScanTimeIndex = 5;
 constexpr int kScanTimeEntries = 10;
@@ -46,14 +45,14 @@ void TfrmMain::cbxBatSaveClick(TObject*) { WriteCurrentSetting("BatterySave", cb
 
 bool TfrmMain::RowScanned(int row) {
     TEdit** cells = RowCells(row);
-    return !cells[codec::ColReceive]->GetText().IsEmpty() && cells[codec::ColScan]->Text == Text(kYesEntry);
+    return !cells[codec::ColReceive]->GetText().IsEmpty() && cells[codec::ColScan]->Text == Text(kTextYes);
 }
 
 // A scan cell changed; its Tag is its row.
 void TfrmMain::Edit7Change(TObject* Sender) {
     auto* cell = dynamic_cast<TEdit*>(Sender);
     if (!cell) return;
-    WriteCurrentSetting("Channel" + AnsiString(cell->Tag), cell->Text == Text(kYesEntry) ? "1" : "0");
+    WriteCurrentSetting("Channel" + AnsiString(cell->Tag), cell->Text == Text(kTextYes) ? "1" : "0");
     const int revert = cbxRevert->ItemIndex;
     RebuildPriorityList();
     UpdateScanControls();

@@ -74,7 +74,7 @@ void TfrmMain::ApplyConfiguration(TIniFile& config) {
     StatusBar1->Panels->Items[0]->Text = PickText("Ready.", "完成.");
     LoadSettingsToControls();
     UpdateBandLimits();
-    LblKeyAssg->Caption = Text(10);
+    LblKeyAssg->Caption = Text(kTextMoniKey);
     StatusBar1->Panels->Items[3]->Text = PickText("File Name:", "文件名：") + CurrentFileName;
 }
 

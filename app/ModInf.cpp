@@ -9,13 +9,6 @@
 
 TfrmModelType* ModelInfo = nullptr;
 
-namespace {
-
-constexpr int kModelTypeEntry = 2;  // "Model Type:"
-constexpr int kModelInfoEntry = 4;  // "Model Information"
-
-}  // namespace
-
 TfrmModelType::TfrmModelType(TComponent* Owner) : TForm(Owner) {
     static std::once_flag registered;
     std::call_once(registered, [] { RegisterFormClass<TfrmModelType>("TfrmModelType"); });
@@ -36,10 +29,10 @@ TfrmModelType::TfrmModelType(TComponent* Owner) : TForm(Owner) {
 void TfrmModelType::FormCreate(TObject*) {
     {
         TIniFile config(settings_files::Config());
-        lbModelType->Caption = frmMain->Text(kModelTypeEntry);
+        lbModelType->Caption = frmMain->Text(kTextModelType);
         FillFromSection(CbModelType, config, "modeltype");
         SelectEntry(CbModelType, 0);
-        Caption = frmMain->Text(kModelInfoEntry);
+        Caption = frmMain->Text(kTextModelInformation);
     }
     LoadSetting(TIniFile(settings_files::CurrentSet()), {"modelinfo", CbModelType});
 }

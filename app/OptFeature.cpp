@@ -63,10 +63,11 @@ std::array<TDialogSetting, 8> TfrmOptFeature::StoredSettings() const {
 void TfrmOptFeature::SetTexts() {
     const struct {
         TControl* control;
-        int entry;
+        TextEntry entry;
     } texts[] = {
-        {this, 60},      {Label1, 64},    {lblTotPro, 86}, {lbReky, 88},     {lblReset, 90},
-        {Label5, 72},    {Label7, 108},   {CheckBox1, 82}, {CheckBox2, 84},
+        {this, kTextOptionalFeature}, {Label1, kTextTimeOutTimer},   {lblTotPro, kTextTotPreAlert},
+        {lbReky, kTextTotRekeyTime},  {lblReset, kTextTotResetTime}, {Label5, kTextSquelchLevel},
+        {Label7, kTextWideNarrow},    {CheckBox1, kTextBeepTone},    {CheckBox2, kTextBattSave},
     };
     SetOkCloseCaptions(BitBtn1, BitBtn2);
     for (const auto& text : texts) text.control->Caption = frmMain->Text(text.entry);

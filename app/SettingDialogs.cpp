@@ -34,8 +34,6 @@ void MirrorSetting(const TDialogSetting& setting) {
 }
 
 void SetOkCloseCaptions(TBitBtn* ok, TBitBtn* close) {
-    constexpr int kOkEntry = 168;     // "OK" / "确认"
-    constexpr int kCloseEntry = 170;  // "Close" / "退出"
-    ok->Caption = frmMain->Text(kOkEntry);
-    close->Caption = frmMain->Text(kCloseEntry);
+    ok->Caption = frmMain->Text(kTextOk);
+    close->Caption = frmMain->Text(kTextClose);
 }

@@ -124,18 +124,18 @@ AnsiString TTestMain::Text(int entry) const { return frmMain->Text(entry); }
 // ---- showing ----
 
 void TTestMain::FormShow(TObject*) {
-    Caption = Text(202);
-    rbRecvFreq->Caption = Text(118);
-    rbSendFreq->Caption = Text(122);
-    lblChannel->Caption = Text(196);
-    lblFreq->Caption = Text(116);
-    lblSignalling->Caption = Text(138);
-    BtnInput->Caption = Text(198);
-    rgTuningIItems->Caption = Text(204);
-    btnTuning->Caption = Text(210);
-    btnTuneOk->Caption = Text(168);
-    btnRecvTX->Caption = Text(32);
-    btnReturn->Caption = Text(170);
+    Caption = Text(kTextTestModeTitle);
+    rbRecvFreq->Caption = Text(kTextReceive);
+    rbSendFreq->Caption = Text(kTextTransmit);
+    lblChannel->Caption = Text(kTextChannelNo);
+    lblFreq->Caption = Text(kTextFrequency);
+    lblSignalling->Caption = Text(kTextSignalling);
+    BtnInput->Caption = Text(kTextInput);
+    rgTuningIItems->Caption = Text(kTextTuningItem);
+    btnTuning->Caption = Text(kTextTuning);
+    btnTuneOk->Caption = Text(kTextOk);
+    btnRecvTX->Caption = Text(kTextRecvTx);
+    btnReturn->Caption = Text(kTextClose);
     UpdateModeControls();
 
     const bool english = frmMain->Language == 0;
@@ -170,7 +170,7 @@ void TTestMain::FormShow(TObject*) {
 
 void TTestMain::UpdateModeControls() {
     const bool testing = TestWindowState == 0;
-    BtnTurn->Caption = Text(testing ? 206 : 208);
+    BtnTurn->Caption = Text(testing ? kTextEnterTuningMode : kTextExitTuningMode);
     for (TControl* control : std::initializer_list<TControl*>{cbxChannelNo, rbRecvFreq, rbSendFreq, editSign, UpDown2,
                                                               cbxSign, BtnInput, btnRecvTX}) {
         control->Enabled = testing;
@@ -189,7 +189,7 @@ void TTestMain::ShowAdjustControls(bool show) {
         control->Visible = show;
     }
     BtnTurn->Enabled = !show;
-    btnTuning->Caption = Text(show ? 212 : 210);
+    btnTuning->Caption = Text(show ? kTextCancel : kTextTuning);
 }
 
 void TTestMain::ShowKeyHelp(int state) {
@@ -198,13 +198,14 @@ void TTestMain::ShowKeyHelp(int state) {
     AnsiString help;
     switch (state) {
         case 0:
-            help = "[F10]" + Text(206) + ";[Enter]" + Text(198) + ";[F2]" + Text(200) + ";[ESC,Alt]" +
-                   main.PickText("Main menu", "主菜单") + ";[<-->]" + main.PickText("Channel/Signalling", "通道/信令") +
-                   ";[ ^ V]" + main.PickText("Increase/Decrease", "加/减");
+            help = "[F10]" + Text(kTextEnterTuningMode) + ";[Enter]" + Text(kTextInput) + ";[F2]" + Text(kTextTxOnOff) +
+                   ";[ESC,Alt]" + main.PickText("Main menu", "主菜单") + ";[<-->]" +
+                   main.PickText("Channel/Signalling", "通道/信令") + ";[ ^ V]" +
+                   main.PickText("Increase/Decrease", "加/减");
             break;
         case 1:
-            help = "[Enter]" + Text(210) + ";[ESC]" + main.PickText("Main menu", "主菜单") + ";[Alt]" + Text(212) +
-                   ";[^ V]" + main.PickText("Decrease/Increase", "减/加");
+            help = "[Enter]" + Text(kTextTuning) + ";[ESC]" + main.PickText("Main menu", "主菜单") + ";[Alt]" +
+                   Text(kTextCancel) + ";[^ V]" + main.PickText("Decrease/Increase", "减/加");
             break;
         case 2:
             help = "[Enter]" + main.PickText("Write", "写入") + ";[ESC]" + main.PickText("Main menu", "主菜单") +
@@ -347,7 +348,7 @@ void TTestMain::BtnTurnClick(TObject*) {
         return;
     }
     unsigned char code[2] = {testmode::kNoSignalling, testmode::kNoSignalling};
-    if (cbxSign->Text().Pos(Text(166)) == 0) SignallingCode(code);
+    if (cbxSign->Text().Pos(Text(kTextNone)) == 0) SignallingCode(code);
     const int channel = ChannelNumber();
     if (channel == 0 || frmMain->EnterTuningMode(channel, code[0], code[1]) == 1) {
         frmMain->ShowMsg("Could not enter Tuning Mode!", "进入调整模式失败！");

@@ -75,7 +75,7 @@ void TTestMain::SetBars(int value, int fine) {
 }
 
 void TTestMain::btnTuningClick(TObject*) {
-    if (btnTuning->Caption() == Text(210)) {
+    if (btnTuning->Caption() == Text(kTextTuning)) {
         OpenItem();
     } else {
         LeaveItem();
@@ -107,7 +107,7 @@ void TTestMain::OpenItem() {
     } else if (power) {
         Edit2->Text = SavedTransmitFreq;  // a second attempt keeps the channel's frequency
     }
-    btnTuneOk->Caption = Text(168);
+    btnTuneOk->Caption = Text(kTextOk);
     rgTuningIItems->Enabled = false;
     testmode::FocusIfPossible(TestWindowState == 2 ? static_cast<TWinControl*>(editCurrentValue) : Panel4);
     ShowKeyHelp(TestWindowState);

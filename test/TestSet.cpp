@@ -68,13 +68,13 @@ int TfrmTestSet::ChannelOf(TObject* sender) const {
 }
 
 void TfrmTestSet::FormShow(TObject*) {
-    Caption = frmMain->Text(194);
-    BitBtn1->Caption = frmMain->Text(168);
-    BitBtn2->Caption = frmMain->Text(170);
-    Label17->Caption = frmMain->Text(118);
-    Label19->Caption = frmMain->Text(118);
-    Label18->Caption = frmMain->Text(122);
-    Label20->Caption = frmMain->Text(122);
+    Caption = frmMain->Text(kTextTestFrequency);
+    BitBtn1->Caption = frmMain->Text(kTextOk);
+    BitBtn2->Caption = frmMain->Text(kTextClose);
+    Label17->Caption = frmMain->Text(kTextReceive);
+    Label19->Caption = frmMain->Text(kTextReceive);
+    Label18->Caption = frmMain->Text(kTextTransmit);
+    Label20->Caption = frmMain->Text(kTextTransmit);
     LoadSaveTestFrequencies(0);
 }
 

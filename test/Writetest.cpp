@@ -23,8 +23,8 @@ TfrmWriteTest::TfrmWriteTest(TComponent* Owner) : TForm(Owner) {
 
 void TfrmWriteTest::FormShow(TObject*) {
     Caption = frmMain->PickText("Write Whole Test Data", "批写测试数据");
-    btnOk->Caption = frmMain->Text(168);
-    btnCancel->Caption = frmMain->Text(170);
+    btnOk->Caption = frmMain->Text(kTextOk);
+    btnCancel->Caption = frmMain->Text(kTextClose);
     ValueListEditor1->TitleCaptions->Clear();
     ValueListEditor1->TitleCaptions->Add(frmMain->PickText("Turning Items", "调整项目"));
     ValueListEditor1->TitleCaptions->Add(frmMain->PickText("Current value", "当前值"));
