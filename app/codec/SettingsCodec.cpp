@@ -96,7 +96,7 @@ private:
     const char* section_;
 };
 
-// The custom band keys of config.ini, through the library as "Resource\Config.ini".
+// The custom band keys of config.ini, through the library by its path from the current directory.
 AnsiString ReadCustomModel(const TOstrelEntries& library, const char* key) {
     char value[kCustomValueSize] = {};
     library.R_WIniFile(settings_files::Config().c_str(), kCustomModel, key, value, 0, kCustomValueSize);
