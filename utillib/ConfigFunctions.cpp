@@ -2,8 +2,11 @@
 #include <cstring>
 
 #include "utillib/Ostrel.h"
+#include "vcl/core/Exceptions.h"
 #include "vcl/core/IniFiles.h"
+#include "vcl/core/ProfileFile.h"
 #include "vcl/core/Strings.h"
+#include "vcl/core/SysUtils.h"
 
 extern "C" {
 
@@ -17,8 +20,14 @@ void R_WIniFile(const char* fileName, const char* section, const char* key, char
         std::memcpy(value, text.c_str(), n);
         value[n] = '\0';
     } else if (mode == 1) {
-        TIniFile ini(fileName);
-        ini.WriteString(section, key, value);
+        // A text that one line of the file cannot hold is refused as an unwritable file is:
+        // written as it is, it would read back otherwise or add lines of its own.
+        const AnsiString sectionName = section, keyName = key;
+        const std::optional<std::string> stored = ProfileFile::StoredValue(AnsiString(value).str());
+        if (!stored || !ProfileFile::HoldsSection(sectionName.str()) || !ProfileFile::HoldsKey(keyName.str())) {
+            throw EIniFileException(Format(SIniFileWriteError, AnsiString(fileName).c_str()));
+        }
+        TIniFile(fileName).WriteString(sectionName, keyName, AnsiString(*stored));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "OstrelLibrary.h"
 #include "Printers.h"
+#include "RowNames.h"
 #include "TempDir.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/Strings.h"
@@ -86,6 +87,66 @@ TEST_F(OstrelConfigTest, RefusedWriteRaisesTheIniError) {
     }
     EXPECT_NE(dir.Read("Resource/Config.ini").find("nWaitMscnd=150"), std::string::npos);
 }
+
+// A text written with mode 1 reads back with mode 0 as it was written, or the write is
+// refused as an unwritable file is and the file stays as it was.
+struct IniTextCase {
+    const char* name;
+    const char* section;
+    const char* key;
+    const char* value;
+    bool stored;
+};
+using qxtest::PrintTo;
+
+const IniTextCase kIniTexts[] = {
+    {"PlainValue", "default", "nWaitMscnd", "35", true},
+    {"BlanksAroundTheValue", "default", "k", "  3 5 ", true},
+    {"ValueInDoubleQuotes", "default", "k", "\"35\"", true},
+    {"ValueInSingleQuotes", "default", "k", "'35'", true},
+    {"LoneQuote", "default", "k", "\"", true},
+    {"HeaderAndCommentInTheValue", "default", "k", "[x];y=z", true},
+    {"BracketOpeningInTheSection", "a[b", "k", "v", true},
+    {"BracketInTheKey", "default", "k]x", "v", true},
+    {"LineBreakInTheValue", "default", "nWaitMscnd", "1\n[default]\nlibPath=other.so", false},
+    {"CarriageReturnInTheValue", "default", "k", "1\r2", false},
+    {"LineBreakInTheSection", "other]\nlibPath=x\n[default", "k", "v", false},
+    {"BracketClosingTheSection", "a]b", "k", "v", false},
+    {"BlankAroundTheSection", " default", "k", "v", false},
+    {"EqualsInTheKey", "default", "libPath=x", "v", false},
+    {"LineBreakInTheKey", "default", "k\nlibPath", "v", false},
+    {"KeyReadAsAComment", "default", ";k", "v", false},
+    {"KeyReadAsAHeader", "default", "[k", "v", false},
+    {"BlankAroundTheKey", "default", "k ", "v", false},
+    {"EmptyKey", "default", "", "v", false},
+};
+
+class OstrelIniText : public OstrelConfigTest, public testing::WithParamInterface<IniTextCase> {};
+
+TEST_P(OstrelIniText, ReadsBackAsWrittenOrIsRefused) {
+    const IniTextCase& c = GetParam();
+    const std::string before = dir.Read("Resource/Config.ini");
+    std::string written = c.value;
+    bool refused = false;
+    try {
+        OSTREL(R_WIniFile)("Resource\\Config.ini", c.section, c.key, written.data(), 1, static_cast<int>(written.size() + 1));
+    } catch (const EIniFileException& e) {
+        refused = true;
+        EXPECT_EQ(e.Message, "Unable to write to Resource\\Config.ini");
+    }
+    ASSERT_EQ(refused, !c.stored);
+    if (refused) {
+        EXPECT_EQ(dir.Read("Resource/Config.ini"), before);
+        return;
+    }
+    char back[64] = {};
+    OSTREL(R_WIniFile)("Resource\\Config.ini", c.section, c.key, back, 0, sizeof back);
+    EXPECT_EQ(std::string(back), c.value);
+    OSTREL(R_WIniFile)("Resource\\Config.ini", "default", "long", back, 0, sizeof back);
+    EXPECT_STREQ(back, "0123456789ABCDEF");  // the rest of the file reads as before
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OstrelIniText, testing::ValuesIn(kIniTexts), qxtest::RowName{});
 
 TEST_F(OstrelConfigTest, KeyNamesByIndexAndAsAList) {
     struct Case {

@@ -49,7 +49,7 @@ ProfileFile LoadProfile(const AnsiString& fileName) {
 
 void StoreProfile(const AnsiString& fileName, const ProfileFile& profile) {
     if (!win32::WriteFileAtomically(win32::ResolvePath(fileName.str()), profile.Text())) {
-        throw EIniFileException(Format("Unable to write to %s", fileName.c_str()));
+        throw EIniFileException(Format(SIniFileWriteError, fileName.c_str()));
     }
 }
 

@@ -9,6 +9,9 @@
 
 class ProfileFile;
 
+// The message of a refused write, the file's name in place of %s.
+inline constexpr const char* SIniFileWriteError = "Unable to write to %s";
+
 class TIniFile {
 public:
     explicit TIniFile(const AnsiString& fileName);  // a Windows-style name, resolved per call

@@ -16,6 +16,18 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// A value as a key line holds it after '=': trimmed of blanks, one pair of enclosing
+// quotes (' or ") removed.
+std::string_view ReadValue(std::string_view stored) {
+    std::string_view value = TrimBlanks(stored);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
 }  // namespace
 
 ProfileFile::ProfileFile(std::string_view text) {
@@ -110,11 +122,25 @@ std::optional<std::string> ProfileFile::Value(std::string_view section, std::str
     auto index = KeyLine(section, key);
     if (!index) return std::nullopt;
     const std::string& text = lines_[*index].text;
-    std::string_view value = TrimBlanks(std::string_view(text).substr(text.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return std::string(value);
+    return std::string(ReadValue(std::string_view(text).substr(text.find('=') + 1)));
+}
+
+bool ProfileFile::HoldsSection(std::string_view section) {
+    if (HasLineBreak(section)) return false;
+    const Line line = Parse("[" + std::string(section) + "]");
+    return line.header && line.section == section;
+}
+
+bool ProfileFile::HoldsKey(std::string_view key) {
+    if (HasLineBreak(key)) return false;
+    const Line line = Parse(std::string(key) + "=");
+    return line.isKey && line.key == key;
+}
+
+std::optional<std::string> ProfileFile::StoredValue(std::string_view value) {
+    if (HasLineBreak(value)) return std::nullopt;
+    if (ReadValue(value) == value) return std::string(value);
+    return "\"" + std::string(value) + "\"";
 }
 
 void ProfileFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {

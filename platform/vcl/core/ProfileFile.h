@@ -28,6 +28,16 @@ public:
     bool DeleteKey(std::string_view section, std::string_view key);
     bool EraseSection(std::string_view section);
 
+    // Whether a header line holds the section, and a key line the key, so that each reads
+    // back as it is: no line break, no ']' in a section, no '=' in a key, no blanks around
+    // either, no key that would read as a comment or a header.
+    static bool HoldsSection(std::string_view section);
+    static bool HoldsKey(std::string_view key);
+    // What a key line holds so that Value gives the value back: the value itself, or the
+    // value in double quotes where blanks around it or a pair of enclosing quotes would be
+    // taken off; nothing for a value with a line break.
+    static std::optional<std::string> StoredValue(std::string_view value);
+
 private:
     struct Line {
         std::string text;
