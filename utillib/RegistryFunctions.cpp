@@ -7,6 +7,7 @@
 #include "vcl/core/Registry.h"
 #include "vcl/core/SysUtils.h"
 #include "win32/Locale.h"
+#include "win32/Registry.h"
 
 namespace {
 
@@ -21,6 +22,20 @@ void OpenOnWorkKey(TRegistry& reg, int root) {
     reg.RootKey = RootFromInt(root);
 }
 
+[[noreturn]] void KeyNotCreated(const AnsiString& name) {
+    throw ERegistryException(Format("Failed to create key %s", name.c_str()));
+}
+
+// A key or value name that the store cannot keep is refused before any key below the work
+// key is made, with the error its creation or its setting would raise.
+void RefuseNamesTheStoreCannotKeep(const AnsiString& key, const AnsiString& section, const AnsiString& ident) {
+    if (!win32::RegistryHoldsName(key.str())) KeyNotCreated(key);
+    if (!win32::RegistryHoldsName(section.str())) KeyNotCreated(section);
+    if (!win32::RegistryHoldsName(ident.str())) {
+        throw ERegistryException(Format("Failed to set data for '%s'", ident.c_str()));
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -29,11 +44,12 @@ int WriteRegistry(int root, AnsiString key, AnsiString section, AnsiString ident
     if (key.IsEmpty() || section.IsEmpty() || ident.IsEmpty() || value.IsEmpty()) return 1;
     TRegistry reg;
     OpenOnWorkKey(reg, root);
+    RefuseNamesTheStoreCannotKeep(key, section, ident);
     if (!reg.OpenKey(key, false)) {
         reg.CreateKey(key);
         if (!reg.OpenKey(key, false)) return 1;
     }
-    if (!reg.OpenKey(section, true)) throw ERegistryException(Format("Failed to create key %s", section.c_str()));
+    if (!reg.OpenKey(section, true)) KeyNotCreated(section);
     reg.WriteString(ident, value);
     return 0;
 }

@@ -111,6 +111,8 @@ std::string RegistryFolder() {
     return home + "/.config/quendrilax";
 }
 
+bool RegistryHoldsName(std::string_view name) { return name.find_first_of("\r\n") == std::string_view::npos; }
+
 }  // namespace win32
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM access, PHKEY result) {
@@ -133,6 +135,7 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD /*reserved*/, LPSTR /*keyCla
     *result = nullptr;
     auto base = Lookup(key);
     if (!base) return ERROR_INVALID_HANDLE;
+    if (subKey && !win32::RegistryHoldsName(subKey)) return ERROR_INVALID_PARAMETER;
     StoreLock lock;
     win32::RegistryFile file = Load(base->root);
     if (!file.Find(base->path)) return ERROR_KEY_DELETED;
@@ -176,6 +179,7 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD /*reserved*/, DWORD type, 
     if (!base) return ERROR_INVALID_HANDLE;
     if (!Allows(*base, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
     if (!data && size > 0) return ERROR_INVALID_PARAMETER;
+    if (valueName && !win32::RegistryHoldsName(valueName)) return ERROR_INVALID_PARAMETER;
     StoreLock lock;
     win32::RegistryFile file = Load(base->root);
     win32::RegistryKey* target = file.Find(base->path);

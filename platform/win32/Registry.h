@@ -5,6 +5,7 @@
 // is only a name, so another process sees each change as soon as the call returns.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "win32/CommErrors.h"
 #include "win32/Types.h"
@@ -65,4 +66,8 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, DWORD* nameSize, DWORD* re
 namespace win32 {
 // The folder of the store: $XDG_CONFIG_HOME/quendrilax, else ~/.config/quendrilax.
 std::string RegistryFolder();
+// Whether the store can keep a key or value of this name: a line of its text holds every
+// name but one with a line break, so creating such a key or setting such a value is
+// refused (ERROR_INVALID_PARAMETER) before anything changes.
+bool RegistryHoldsName(std::string_view name);
 }  // namespace win32

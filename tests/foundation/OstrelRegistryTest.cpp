@@ -5,6 +5,7 @@
 
 #include "OstrelLibrary.h"
 #include "Printers.h"
+#include "RowNames.h"
 #include "TempDir.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/Registry.h"
@@ -196,5 +197,59 @@ TEST_F(OstrelDecimalTest, WithoutTheSettingTheLocaleAnswers) {
     setenv("LANG", "C.UTF-8", 1);
     EXPECT_EQ(OSTREL(GetDecimal)(), '.');
 }
+
+// Every name and value reads back as it was written, or the write is refused with the
+// registry's error and the store stays as it was: above all, no name makes a key of its own,
+// such as the one the decimal separator is read from.
+struct RegistryTextCase {
+    const char* name;
+    const char* key;
+    const char* section;
+    const char* ident;
+    const char* value;
+    const char* refusal;  // the error's message; nullptr when the value is stored
+};
+using qxtest::PrintTo;
+
+#define INTERNATIONAL "[HKEY_CURRENT_USER\\Control Panel\\International"
+
+const RegistryTextCase kRegistryTexts[] = {
+    {"QuoteAndBackslashInTheValue", "App", "S", "I", "say \"a\\b\" \\", nullptr},
+    {"LineBreaksInTheValue", "App", "S", "I", "1\n" INTERNATIONAL "]\r\n\"sDecimal\"=\",\"", nullptr},
+    {"ControlCharactersInTheValue", "App", "S", "I", "a\tb\x01", nullptr},
+    {"QuoteAndBackslashInTheName", "App", "S", "a\"b\\", "v", nullptr},
+    {"BracketInTheSection", "App", "S]x", "I", "v", nullptr},
+    {"BracketInTheKey", "App]\\Sub", "S", "I", "v", nullptr},
+    {"HeaderAsTheValue", "App", "S", "I", INTERNATIONAL "]", nullptr},
+    {"LineBreakInTheName", "App", "S", "a\"b\nc", "v", "Failed to set data for 'a\"b\nc'"},
+    {"SectionThatWouldOpenAnotherKey", "App", "x]\n" INTERNATIONAL, "sDecimal", ",",
+     "Failed to create key x]\n" INTERNATIONAL},
+    {"KeyThatWouldOpenAnotherKey", "New]\r\n" INTERNATIONAL, "S", "sDecimal", ",",
+     "Failed to create key New]\r\n" INTERNATIONAL},
+    {"CarriageReturnInTheSection", "New", "S\rT", "I", "v", "Failed to create key S\rT"},
+};
+
+class OstrelRegistryText : public OstrelDecimalTest, public testing::WithParamInterface<RegistryTextCase> {};
+
+TEST_P(OstrelRegistryText, ReadsBackAsWrittenOrIsRefused) {
+    const RegistryTextCase& c = GetParam();
+    ASSERT_EQ(OSTREL(WriteRegistry)(kCurrentUser, "App", "Other", "I", "old"), 0);
+    const std::string before = config.Read("quendrilax/HKEY_CURRENT_USER.reg");
+    const char decimal = OSTREL(GetDecimal)();
+    try {
+        EXPECT_EQ(OSTREL(WriteRegistry)(kCurrentUser, c.key, c.section, c.ident, c.value), 0);
+        EXPECT_EQ(c.refusal, nullptr) << "no error";
+    } catch (const ERegistryException& e) {
+        ASSERT_NE(c.refusal, nullptr) << e.Message.c_str();
+        EXPECT_EQ(e.Message, c.refusal);
+    }
+    if (c.refusal) EXPECT_EQ(config.Read("quendrilax/HKEY_CURRENT_USER.reg"), before);
+    else EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, c.key, c.section, c.ident), c.value);
+    EXPECT_EQ(OSTREL(ReadRegistry)(kCurrentUser, "App", "Other", "I"), "old");
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Control Panel"));
+    EXPECT_EQ(OSTREL(GetDecimal)(), decimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OstrelRegistryText, testing::ValuesIn(kRegistryTexts), qxtest::RowName{});
 
 }  // namespace

@@ -127,6 +127,25 @@ TEST_F(RegistryStoreTest, UnwritableStoreRefusesChanges) {
     RegCloseKey(key);
 }
 
+// A line of the text holds no line break: a key or value named with one is refused, and
+// nothing of the store changes.
+TEST_F(RegistryStoreTest, NamesWithALineBreakAreRefused) {
+    HKEY key = Create(HKEY_CURRENT_USER, "App");
+    SetString(key, "I", "v");
+    const std::string before = StoreText();
+    HKEY created = nullptr;
+    for (const char* name : {"A\n[HKEY_CURRENT_USER\\Control Panel]", "Good\\B\rC"}) {
+        EXPECT_EQ(RegCreateKeyExA(key, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+                  ERROR_INVALID_PARAMETER)
+            << name;
+        EXPECT_EQ(RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>("v"), 2), ERROR_INVALID_PARAMETER)
+            << name;
+    }
+    EXPECT_EQ(created, nullptr);
+    EXPECT_EQ(StoreText(), before);
+    RegCloseKey(key);
+}
+
 TEST(RegistryFileTest, ParsesWhatItWritesAndForeignForms) {
     const char* text =
         "REGEDIT4\n"
