@@ -1,13 +1,12 @@
 #include "codec/DataFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "win32/AtomicFile.h"
 #include "win32/Paths.h"
 
 namespace codec {
@@ -24,45 +23,12 @@ std::string SaveTarget(const AnsiString& fileName) {
     return path;
 }
 
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-mode_t NewFileMode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-FILE* OpenTempFile(std::string& tempPath, mode_t mode) {
-    int fd = mkstemp(tempPath.data());
-    if (fd < 0) return nullptr;
-    FILE* stream = fchmod(fd, mode) == 0 ? fdopen(fd, "w+b") : nullptr;
-    if (!stream) {
-        close(fd);
-        unlink(tempPath.c_str());
-    }
-    return stream;
-}
-
 bool WriteImage(FILE* stream, const unsigned char* image, int length) {
     if (FileSignature(stream, 1) != 0) return false;
     for (int i = 0; i < length; ++i) {
         if (fputc(image[i], stream) == EOF) return false;
     }
-    if (fflush(stream) != 0) return false;
-    int fd = fileno(stream);
-    return fd < 0 || fsync(fd) == 0;
-}
-
-void SyncFolder(const std::string& path) {
-    int dir = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    return true;
 }
 
 }  // namespace
@@ -95,28 +61,13 @@ long FileLength(FILE* stream) {
 TDataFileSave WriteDataFile(const AnsiString& fileName, const unsigned char* image, int length,
                             const TempFileOpener& openTemp) {
     if (length < kShortestSavedImage) return TDataFileSave::TooShort;
-    const std::string target = SaveTarget(fileName);
-    struct stat st;
-    const bool exists = stat(target.c_str(), &st) == 0;
-    // A folder, or a file that may not be written (no write bit counts even for root), is
-    // not replaced, as writing it in place would fail.
-    if (exists && (S_ISDIR(st.st_mode) || access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
-        return TDataFileSave::CreateFailed;
+    const auto write = [image, length](FILE* stream) { return WriteImage(stream, image, length); };
+    switch (win32::ReplaceFileAtomically(SaveTarget(fileName), write, openTemp)) {
+        case win32::TReplace::Replaced: return TDataFileSave::Saved;
+        case win32::TReplace::NotCreated: return TDataFileSave::CreateFailed;
+        case win32::TReplace::NotWritten: break;
     }
-    const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
-
-    std::string temp = target + ".XXXXXX";
-    FILE* stream = openTemp ? openTemp(temp, mode) : OpenTempFile(temp, mode);
-    if (!stream) return TDataFileSave::CreateFailed;
-    bool ok = WriteImage(stream, image, length);
-    if (fclose(stream) != 0) ok = false;
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        unlink(temp.c_str());
-        return TDataFileSave::WriteFailed;
-    }
-    SyncFolder(target);
-    return TDataFileSave::Saved;
+    return TDataFileSave::WriteFailed;
 }
 
 TDataFileLoad ReadDataFile(const AnsiString& fileName, TRadioMemory& memory) {

@@ -1,14 +1,11 @@
 #pragma once
 // Data files: the 10 signature bytes "Quendrilax" and then the memory image exactly as
 // MemoryImage holds it (block records and five zero bytes); no length, no checksum.
-#include <sys/types.h>
-
 #include <cstdio>
-#include <functional>
-#include <string>
 
 #include "codec/RadioMemory.h"
 #include "vcl/core/AnsiString.h"
+#include "win32/AtomicFile.h"
 
 namespace codec {
 
@@ -32,15 +29,13 @@ enum class TDataFileSave {
     WriteFailed,   // "Failed write to file!": the old file as it was
 };
 
-// Opens the temporary file beside the target for writing. tempPath comes as a mkstemp
-// template and names the file created afterwards; mode is the permission it must get.
-// Tests put faults in here.
-using TempFileOpener = std::function<FILE*(std::string& tempPath, mode_t mode)>;
+// Opens the temporary file of a save; tests put faults in here.
+using TempFileOpener = win32::TempFileOpener;
 
 // Writes signature and image into a new file beside the named one (a Windows-style name,
-// resolved) and replaces it only when every byte is written and on the disk, so a failure
-// at any point leaves the old file as it was. A file without write permission is not
-// replaced.
+// resolved; a symbolic link is followed, so the link stays) and replaces it only when every
+// byte is written and on the disk, so a failure at any point leaves the old file as it was.
+// A file without write permission or a folder is not replaced.
 TDataFileSave WriteDataFile(const AnsiString& fileName, const unsigned char* image, int length,
                             const TempFileOpener& openTemp = nullptr);
 

@@ -20,25 +20,58 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
+// An existing target is replaced only where writing it in place would work: a file with
+// write permission, no folder. A file without any write permission bit counts as
+// read-only even for a privileged user.
+bool MayReplace(const std::string& path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
     }
     return true;
 }
 
 // A file that is there already keeps its permission bits; a new one gets the usual ones.
-mode_t ModeFor(const std::string& path) {
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+mode_t ModeFor(bool exists, const struct stat& st) {
+    if (exists) return st.st_mode & 07777;
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+FILE* OpenTempFile(std::string& tempPath, mode_t mode) {
+    int fd = mkstemp(tempPath.data());
+    if (fd < 0) return nullptr;
+    FILE* stream = fchmod(fd, mode) == 0 ? fdopen(fd, "w+b") : nullptr;
+    if (!stream) {
+        const int saved = errno;
+        close(fd);
+        unlink(tempPath.c_str());
+        errno = saved;
+    }
+    return stream;
+}
+
+// The new contents are on the disk before they take the name, so a crash leaves the old
+// file or the new one.
+bool WriteAndSync(FILE* stream, const std::function<bool(FILE*)>& write) {
+    if (!write(stream) || fflush(stream) != 0) return false;
+    const int fd = fileno(stream);
+    return fd < 0 || fsync(fd) == 0;
+}
+
+// Makes the rename durable: until the folder is on the disk, a crash could bring the old
+// name back.
+void SyncFolder(const std::string& path) {
+    const int dir = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
 }
 
 // True when the regular file at path holds exactly contents: writing it again would
@@ -51,37 +84,40 @@ bool HoldsAlready(const std::string& path, const struct stat& st, std::string_vi
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents) {
-    // A read-only file is refused, as an in-place write would be; a file without any
-    // write permission bit counts as read-only even for a privileged user.
+TReplace ReplaceFileAtomically(const std::string& path, const std::function<bool(FILE*)>& write,
+                               const TempFileOpener& openTemp) {
     struct stat st;
     const bool exists = stat(path.c_str(), &st) == 0;
-    if (exists && (access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
-        errno = EACCES;
-        return false;
+    if (exists && !MayReplace(path, st)) return TReplace::NotCreated;
+    std::string temp = path + ".XXXXXX";
+    FILE* stream = openTemp ? openTemp(temp, ModeFor(exists, st)) : OpenTempFile(temp, ModeFor(exists, st));
+    if (!stream) return TReplace::NotCreated;
+    bool ok = WriteAndSync(stream, write);
+    int saved = errno;
+    if (fclose(stream) != 0 && ok) { ok = false; saved = errno; }
+    if (ok && rename(temp.c_str(), path.c_str()) != 0) { ok = false; saved = errno; }
+    if (!ok) {
+        unlink(temp.c_str());
+        errno = saved;
+        return TReplace::NotWritten;
     }
+    SyncFolder(path);
+    return TReplace::Replaced;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view contents) {
+    struct stat st;
+    const bool exists = stat(path.c_str(), &st) == 0;
+    if (exists && !MayReplace(path, st)) return false;
     // A file that would not change is left alone, but only where its replace would have
     // been allowed: the answer does not depend on the contents.
     if (exists && HoldsAlready(path, st, contents)) {
         return faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    // The one sync a crash-safe replace needs: the new contents are on the disk before
-    // they take the name, so a crash leaves the old file or the new one. The name itself
-    // becomes durable with the file system's next commit; syncing the folder as well
-    // would only make it durable sooner.
-    bool ok = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, contents) && fsync(fd) == 0;
-    int saved = errno;
-    if (close(fd) != 0 && ok) { ok = false; saved = errno; }
-    if (ok && rename(temp.c_str(), path.c_str()) != 0) { ok = false; saved = errno; }
-    if (!ok) {
-        unlink(temp.c_str());
-        errno = saved;
-        return false;
-    }
-    return true;
+    const auto writeAll = [contents](FILE* stream) {
+        return std::fwrite(contents.data(), 1, contents.size(), stream) == contents.size();
+    };
+    return ReplaceFileAtomically(path, writeAll) == TReplace::Replaced;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {

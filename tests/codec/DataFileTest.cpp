@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "SyncProbe.h"
 #include "TestSupport.h"
 #include "codec/DataFile.h"
 
@@ -136,6 +137,21 @@ TEST_F(DataFileTest, SaveWritesSignatureAndImage) {
     ASSERT_EQ(ReadDataFile(Name("Resource/data.dat"), *memory), TDataFileLoad::Loaded);
     EXPECT_EQ(memory->ReplyCount, 905);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(memory->ReplyBuffer), 905), Image(905));
+}
+
+// The same replace as every settings write: the new file on the disk before it takes the
+// name, the folder after.
+TEST_F(DataFileTest, ASaveIsSyncedBeforeItTakesTheNameAndItsFolderAfter) {
+    rig.dir.Write("Resource/data.dat", Signed(Image(30)));
+    TakeFileEvents();
+    ASSERT_EQ(Save(Image(60)), TDataFileSave::Saved);
+    const std::vector<TFileEvent> events = TakeFileEvents();
+    const std::filesystem::path file = std::filesystem::absolute(rig.dir / "Resource/data.dat");
+    ASSERT_EQ(events.size(), 3u) << testing::PrintToString(events);
+    EXPECT_EQ(events[0].kind, TFileEvent::Sync);
+    EXPECT_NE(events[0].path, file.string());
+    EXPECT_EQ(events[1], (TFileEvent{TFileEvent::Rename, events[0].path, file.string()}));
+    EXPECT_EQ(events[2], (TFileEvent{TFileEvent::Sync, file.parent_path().string(), {}}));
 }
 
 TEST_F(DataFileTest, SaveKeepsPermissionsAndLinks) {

@@ -1,6 +1,6 @@
 // What a settings write costs the disk, through libOstrel.so as the program calls it: a write
-// that changes nothing leaves the file alone, and a change is one replace with one sync, made
-// before the new contents take the file's name.
+// that changes nothing leaves the file alone, and a change is one replace: the new contents
+// synced before they take the file's name, and the folder synced after, so the name lasts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,17 +66,18 @@ TEST_F(OstrelWriteCost, AValueWrittenAgainLeavesTheFileAlone) {
     }
 }
 
-TEST_F(OstrelWriteCost, AChangeIsSyncedOnceBeforeItTakesTheName) {
+TEST_F(OstrelWriteCost, AChangeIsSyncedBeforeItTakesTheNameAndItsFolderAfter) {
     for (const Writer& w : kWriters) {
         w.write("1");
         TakeFileEvents();
         w.write("0");
         const std::vector<TFileEvent> events = TakeFileEvents();
         const fs::path file = (this->*w.file)();
-        ASSERT_EQ(events.size(), 2u) << w.name << ": " << testing::PrintToString(events);
+        ASSERT_EQ(events.size(), 3u) << w.name << ": " << testing::PrintToString(events);
         EXPECT_EQ(events[0].kind, TFileEvent::Sync) << w.name;
         EXPECT_EQ(events[1], (TFileEvent{TFileEvent::Rename, events[0].path, file.string()})) << w.name;
         EXPECT_NE(events[0].path, file.string()) << w.name << ": synced in place";
+        EXPECT_EQ(events[2], (TFileEvent{TFileEvent::Sync, file.parent_path().string(), {}})) << w.name;
     }
 }
 
