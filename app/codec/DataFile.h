@@ -35,7 +35,7 @@ using TempFileOpener = win32::TempFileOpener;
 // Writes signature and image into a new file beside the named one (a Windows-style name,
 // resolved; a symbolic link is followed, so the link stays) and replaces it only when every
 // byte is written and on the disk, so a failure at any point leaves the old file as it was.
-// A file without write permission or a folder is not replaced.
+// A file without write permission, a folder, a device or a pipe is not replaced.
 TDataFileSave WriteDataFile(const AnsiString& fileName, const unsigned char* image, int length,
                             const TempFileOpener& openTemp = nullptr);
 

@@ -7,9 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace win32 {
 namespace {
 
@@ -20,12 +17,16 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// An existing target is replaced only where writing it in place would work: a file with
-// write permission, no folder. A file without any write permission bit counts as
+// An existing target is replaced only where writing it in place would work: a regular
+// file with write permission. A file without any write permission bit counts as
 // read-only even for a privileged user.
 bool MayReplace(const std::string& path, const struct stat& st) {
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
         return false;
     }
     if (access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
@@ -121,12 +122,31 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    contents = buffer.str();
-    return true;
+    // The type is looked at before the open, for a pipe opened to be read waits for a
+    // writer, and again on what was opened, in case the name changed in between.
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) errno = EINVAL;
+    std::string text;
+    char buffer[8192];
+    while (ok) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        else if (n == 0) break;
+        else if (errno != EINTR) ok = false;
+    }
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    if (ok) contents = std::move(text);
+    return ok;
 }
 
 }  // namespace win32

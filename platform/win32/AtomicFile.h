@@ -26,7 +26,7 @@ enum class TReplace {
 // Replaces (or creates) the file at path, a real path, not a Windows name, with what write
 // puts into the stream of a new file (false when it could not). An existing file keeps its
 // permission bits; one that may not be written (no write bit counts even for a privileged
-// user) or a folder is not replaced. Whatever fails, the old file is as it
+// user), a folder, a device or a pipe is not replaced. Whatever fails, the old file is as it
 // was, no temporary file stays, and errno says why.
 TReplace ReplaceFileAtomically(const std::string& path, const std::function<bool(FILE*)>& write,
                                const TempFileOpener& openTemp = nullptr);
@@ -35,7 +35,8 @@ TReplace ReplaceFileAtomically(const std::string& path, const std::function<bool
 // already is left as it is. False with errno set when anything fails.
 bool WriteFileAtomically(const std::string& path, std::string_view contents);
 
-// Reads the whole file at path into contents; false when it cannot be opened.
+// Reads the whole file at path into contents; false when it cannot be opened or is no
+// regular file (a pipe or a device is never opened in a way that could wait).
 bool ReadWholeFile(const std::string& path, std::string& contents);
 
 }  // namespace win32

@@ -154,6 +154,17 @@ TEST_F(DataFileTest, ASaveIsSyncedBeforeItTakesTheNameAndItsFolderAfter) {
     EXPECT_EQ(events[2], (TFileEvent{TFileEvent::Sync, file.parent_path().string(), {}}));
 }
 
+// A save never puts a file in the place of a pipe or a device.
+TEST_F(DataFileTest, ASaveOntoAPipeIsRefused) {
+    ASSERT_EQ(mkfifo((rig.dir / "Resource/pipe.dat").c_str(), 0644), 0);
+    EXPECT_EQ(WriteDataFile(Name("Resource/pipe.dat"), reinterpret_cast<const unsigned char*>(Image(30).data()), 30),
+              TDataFileSave::CreateFailed);
+    struct stat st;
+    ASSERT_EQ(stat((rig.dir / "Resource/pipe.dat").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Folder(), std::vector<std::string>{"pipe.dat"});
+}
+
 TEST_F(DataFileTest, SaveKeepsPermissionsAndLinks) {
     rig.dir.Write("Resource/real.dat", Signed(Image(30)));
     chmod((rig.dir / "Resource/real.dat").c_str(), 0640);

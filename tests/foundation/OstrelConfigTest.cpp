@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <functional>
+#include <thread>
 
 #include "OstrelLibrary.h"
 #include "Printers.h"
@@ -147,6 +151,76 @@ TEST_P(OstrelIniText, ReadsBackAsWrittenOrIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OstrelIniText, testing::ValuesIn(kIniTexts), qxtest::RowName{});
+
+// A pipe in the place of the file: a writer waits to hand it a section, but the library
+// never opens it, so the pipe reads as a missing file does.
+struct PipeCase {
+    const char* name;
+    std::function<std::string(const char* file)> read;
+};
+
+const PipeCase kPipeReads[] = {
+    {"ValueOfAKey",
+     [](const char* file) {
+         char value[16] = "old";
+         OSTREL(R_WIniFile)(file, "default", "k", value, 0, sizeof value);
+         return std::string(value);
+     }},
+    {"KeyNameByIndex", [](const char* file) { return OSTREL(GetCfgValueBySN)(file, 0, "default").str(); }},
+    {"KeyNames",
+     [](const char* file) {
+         TStringList list;
+         list.Add("stale");
+         OSTREL(GetCfgItems)(file, "default", &list);
+         return list.Text().str();
+     }},
+};
+
+class OstrelPipeTest : public OstrelConfigTest {
+protected:
+    void SetUp() override {
+        OstrelConfigTest::SetUp();
+        ASSERT_EQ(mkfifo((dir / "Resource/Pipe.ini").c_str(), 0644), 0);
+        // Opening for writing waits for a reader; the test is one when it ends.
+        writer = std::thread([path = dir / "Resource/Pipe.ini"] {
+            const int fd = open(path.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            const char text[] = "[default]\nk=fromPipe\n";
+            if (write(fd, text, sizeof text - 1) < 0) {}
+            close(fd);
+        });
+    }
+    void TearDown() override {
+        const int fd = open((dir / "Resource/Pipe.ini").c_str(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        if (fd >= 0) close(fd);
+    }
+    bool StillAPipe() const {
+        struct stat st;
+        return stat((dir / "Resource/Pipe.ini").c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+    std::thread writer;
+};
+
+class OstrelIniPipe : public OstrelPipeTest, public testing::WithParamInterface<PipeCase> {};
+
+TEST_P(OstrelIniPipe, ReadsAsAMissingFile) {
+    EXPECT_EQ(GetParam().read("Resource\\Pipe.ini"), "");
+    EXPECT_TRUE(StillAPipe());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, OstrelIniPipe, testing::ValuesIn(kPipeReads), qxtest::RowName{});
+
+TEST_F(OstrelPipeTest, WriteIsRefusedAndThePipeStays) {
+    char value[8] = "1";
+    try {
+        OSTREL(R_WIniFile)("Resource\\Pipe.ini", "default", "k", value, 1, sizeof value);
+        ADD_FAILURE() << "no error";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message, "Unable to write to Resource\\Pipe.ini");
+    }
+    EXPECT_TRUE(StillAPipe());
+}
 
 TEST_F(OstrelConfigTest, KeyNamesByIndexAndAsAList) {
     struct Case {
