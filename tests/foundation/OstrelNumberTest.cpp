@@ -3,9 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <set>
 
@@ -141,6 +143,57 @@ TEST(OstrelNumberTest, HexRandomHasNoSevenAndRepeatsWithinASecond) {
     EXPECT_EQ(seen.count('7'), 0u);
     EXPECT_EQ(seen.size(), 15u);  // every other digit occurs
     for (char c : seen) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
+}
+
+// The share of each digit in a long text drawn as HexRandom is specified: every text of
+// hexadecimal digits in which no 7 stands before D, E or F equally likely, then each 7 made
+// a 6. Over a long text that is the share of each digit in the steady state of the texts
+// allowed, found here from the rule alone by multiplying out the allowed steps.
+std::array<double, 16> SpecifiedShares() {
+    const auto allowed = [](int from, int to) { return !(from == 7 && to >= 13); };
+    std::array<double, 16> ending{}, starting{};  // texts that end in, and go on from, a digit
+    ending.fill(1.0);
+    starting.fill(1.0);
+    for (int step = 0; step < 200; ++step) {
+        std::array<double, 16> nextEnding{}, nextStarting{};
+        double sumEnding = 0, sumStarting = 0;
+        for (int a = 0; a < 16; ++a) {
+            for (int b = 0; b < 16; ++b) {
+                if (!allowed(a, b)) continue;
+                nextEnding[b] += ending[a];
+                nextStarting[a] += starting[b];
+            }
+        }
+        for (int d = 0; d < 16; ++d) sumEnding += nextEnding[d], sumStarting += nextStarting[d];
+        for (int d = 0; d < 16; ++d) ending[d] = nextEnding[d] / sumEnding, starting[d] = nextStarting[d] / sumStarting;
+    }
+    std::array<double, 16> share{};
+    double total = 0;
+    for (int d = 0; d < 16; ++d) total += share[d] = ending[d] * starting[d];
+    for (double& s : share) s /= total;
+    share[6] += share[7];
+    share[7] = 0;
+    return share;
+}
+
+TEST(OstrelNumberTest, HexRandomGivesEachDigitItsShare) {
+    const std::array<double, 16> share = SpecifiedShares();
+    constexpr int kLength = 2000000;
+    const AnsiString text = OSTREL(HexRandom)(kLength);
+    ASSERT_EQ(text.Length(), kLength);
+    std::array<int, 16> count{};
+    for (char c : text.str()) {
+        const char* digit = std::strchr("0123456789ABCDEF", c);
+        ASSERT_TRUE(digit && c) << c;
+        ++count[static_cast<size_t>(digit - "0123456789ABCDEF")];
+    }
+    // Within 2% of its share: about seven times the spread of a count this large, whatever
+    // second seeds the draw; a draw that let a 7 stand before D, E or F (their share would be
+    // 1/16, a 6 one of 1/8) or that favoured any digit is far outside.
+    for (int d = 0; d < 16; ++d) {
+        const double expected = share[static_cast<size_t>(d)] * kLength;
+        EXPECT_NEAR(count[static_cast<size_t>(d)], expected, 0.02 * expected + 0.5) << "digit " << d;
+    }
 }
 
 // Runs work in a child process under a resource limit; the child's exit code tells.
