@@ -1,5 +1,8 @@
-// TComm: the conversions between bytes and hexadecimal text.
-#include "serial/TComm.h"
+// The serial component's conversions between bytes and hexadecimal text.
+#include "serial/CommHex.h"
+
+#include <string>
+
 #include "vcl/core/MessageHook.h"
 
 namespace {
@@ -15,9 +18,9 @@ constexpr int kMaxHexText = 2048;  // this many characters or more are refused
 
 }  // namespace
 
-void TComm::Hex2Char(const AnsiString& hex, unsigned char* out) { Hex2Bytes(hex, out); }
+namespace commhex {
 
-unsigned long TComm::Hex2Bytes(const AnsiString& hex, unsigned char* out) {
+unsigned long HexToBytes(const AnsiString& hex, unsigned char* out) {
     out[0] = 0;
     if (hex.Length() >= kMaxHexText) {
         ShowMessage("Too long Hex String!");
@@ -33,12 +36,12 @@ unsigned long TComm::Hex2Bytes(const AnsiString& hex, unsigned char* out) {
     const std::string text = given.size() == 1 ? "0" + given : given;
     // Pairs from the start; the last digit of an odd-length text is left out.
     unsigned long count = 0;
-    for (std::size_t i = 0; i + 1 < text.size() && count < MaxHexBytes; i += 2)
+    for (std::size_t i = 0; i + 1 < text.size() && count < kMaxBytes; i += 2)
         out[count++] = static_cast<unsigned char>(HexValue(text[i]) * 16 + HexValue(text[i + 1]));
     return count;
 }
 
-AnsiString TComm::Char2Hex(const unsigned char* data, unsigned long len) {
+AnsiString BytesToHex(const unsigned char* data, unsigned long len) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(2 * len);
@@ -48,3 +51,5 @@ AnsiString TComm::Char2Hex(const unsigned char* data, unsigned long len) {
     }
     return AnsiString(std::move(text));
 }
+
+}  // namespace commhex

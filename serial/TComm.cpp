@@ -16,6 +16,10 @@ bool ValidHandle(HANDLE h) { return h && h != INVALID_HANDLE_VALUE; }
 
 TComm::TComm(TComponent* AOwner) : TSerialComponent(AOwner) { Init(); }
 
+void TComm::Hex2Char(const AnsiString& hex, unsigned char* out) { commhex::HexToBytes(hex, out); }
+unsigned long TComm::Hex2Bytes(const AnsiString& hex, unsigned char* out) { return commhex::HexToBytes(hex, out); }
+AnsiString TComm::Char2Hex(const unsigned char* data, unsigned long len) { return commhex::BytesToHex(data, len); }
+
 void TComm::Init() {
     Setting = new TSetting(this);
     FlowCtrl = new TFlowCtrl(this);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "serial/CommEnums.h"
+#include "serial/CommHex.h"
 #include "serial/SerialComponent.h"
 #include "serial/TFlowCtrl.h"
 #include "serial/TSetting.h"
@@ -57,7 +58,7 @@ public:
     void DealClrCommErr();
 
     // Hexadecimal text to bytes (at most MaxHexBytes, out[0] = 0 first) and bytes to upper-case text.
-    static constexpr unsigned long MaxHexBytes = 1024;
+    static constexpr unsigned long MaxHexBytes = commhex::kMaxBytes;
     static void Hex2Char(const AnsiString& hex, unsigned char* out);
     // Hex2Char that says how many bytes it wrote (0 for a text it refused).
     static unsigned long Hex2Bytes(const AnsiString& hex, unsigned char* out);

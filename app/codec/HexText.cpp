@@ -1,14 +1,14 @@
 #include "codec/HexText.h"
 
-#include "serial/TComm.h"
+#include "serial/CommHex.h"
 
 namespace codec {
 
 std::vector<unsigned char> Hex2Bytes(const AnsiString& hex) {
-    unsigned char out[TComm::MaxHexBytes] = {};
-    return std::vector<unsigned char>(out, out + TComm::Hex2Bytes(hex, out));
+    unsigned char out[commhex::kMaxBytes] = {};
+    return std::vector<unsigned char>(out, out + commhex::HexToBytes(hex, out));
 }
 
-AnsiString ByteHex(unsigned char byte) { return TComm::Char2Hex(&byte, 1); }
+AnsiString ByteHex(unsigned char byte) { return commhex::BytesToHex(&byte, 1); }
 
 }  // namespace codec

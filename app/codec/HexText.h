@@ -1,6 +1,6 @@
 #pragma once
-// The serial component's conversion of hexadecimal text to bytes (TComm::Hex2Bytes), as
-// the bytes it gave.
+// The serial component's conversion of hexadecimal text to bytes (its Hex2Char), as the
+// bytes it gave.
 #include <vector>
 
 #include "vcl/core/AnsiString.h"
