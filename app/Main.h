@@ -319,7 +319,8 @@ private:
     enum class TAnswer { Came, Missing, NotAcknowledged };
     bool EnsurePortOpen();
     void SendFrame(const unsigned char* frame, int length);
-    TAnswer JudgeAnswer(const unsigned char* frame, int length, int start, const std::vector<int>& resentAt);
+    TAnswer JudgeAnswer(const unsigned char* frame, int length, int start, const std::vector<int>& resentAt) const;
+    void TakeAnswer(const unsigned char* frame, int length, int start, const std::vector<int>& resentAt);
     bool TryAgain();
     void LogLine(const AnsiString& prefix, const unsigned char* bytes, int length);
     void SendWakeByte();

@@ -48,6 +48,8 @@ bool IsBlockRead(const unsigned char* frame, int length) {
     return length == 4 && frame[0] == kReadLetter && frame[3] == kBlockLength;
 }
 
+int BlockOf(const unsigned char* frame) { return (frame[1] << 8) | frame[2]; }
+
 }  // namespace
 
 void TfrmMain::Delay(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -97,11 +99,11 @@ void TfrmMain::SendFrame(const unsigned char* frame, int length) {
 // What came since start for the frame: a block read's answer counts only as the record of
 // that block; another frame's answer by its length, and a block write's must hold an ACK.
 TfrmMain::TAnswer TfrmMain::JudgeAnswer(const unsigned char* frame, int length, int start,
-                                        const std::vector<int>& resentAt) {
+                                        const std::vector<int>& resentAt) const {
     if (ExpectReply != 0) {
         if (IsBlockRead(frame, length)) {
-            const int address = (frame[1] << 8) | frame[2];
-            return codec::TakeBlockAnswer(Memory, Library, address, start, resentAt) ? TAnswer::Came : TAnswer::Missing;
+            return codec::FindBlockAnswer(Memory, Library, BlockOf(frame), start, resentAt) ? TAnswer::Came
+                                                                                            : TAnswer::Missing;
         }
         if (Memory.ReplyCount - start < ExpectedReplyLength) return TAnswer::Missing;
     }
@@ -109,6 +111,15 @@ TfrmMain::TAnswer TfrmMain::JudgeAnswer(const unsigned char* frame, int length, 
         return HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount) ? TAnswer::Came : TAnswer::NotAcknowledged;
     }
     return TAnswer::Came;
+}
+
+// A block read's answer that came is left in ReplyBuffer as its record, so that the record
+// lookups find the radio's bytes for the block; other answers stay as they came.
+void TfrmMain::TakeAnswer(const unsigned char* frame, int length, int start, const std::vector<int>& resentAt) {
+    if (ExpectReply == 0 || !IsBlockRead(frame, length)) return;
+    if (const auto answer = codec::FindBlockAnswer(Memory, Library, BlockOf(frame), start, resentAt)) {
+        codec::TakeBlockAnswer(Memory, start, *answer);
+    }
 }
 
 // "Try again?" after the last send; Yes repeats the handshake, except in the test window.
@@ -140,7 +151,9 @@ int TfrmMain::SendAndWait(const unsigned char* frame, int length) {
         Delay(frame[0] == kAck ? WaitInterval / 4 : WaitInterval);
         Comm1->WaitPort();
         switch (JudgeAnswer(frame, length, start, resentAt)) {
-            case TAnswer::Came: return 0;
+            case TAnswer::Came:
+                TakeAnswer(frame, length, start, resentAt);
+                return 0;
             case TAnswer::NotAcknowledged:
                 if (tries == 0) return 1;   // a block write fails without a question
                 Memory.ReplyCount = start;  // and is sent again at once
