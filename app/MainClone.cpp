@@ -183,18 +183,18 @@ int TfrmMain::EnterProgramMode() {
     const int start = Memory.ReplyCount;
     ExpectedReplyLength = 1;
     HandshakeInProgress = 1;
+    struct Over {
+        int& flag;
+        ~Over() { flag = 0; }  // however the handshake ends, a failed frame or an exception too
+    } over{HandshakeInProgress};
     for (int attempt = 0; attempt < kHandshakeAttempts; ++attempt) {
         ExpectReply = 0;
         if (SendAndWait(&kWake, 1) == 1) return 1;
         Delay(kWakePauseMs);
         ExpectReply = 1;
         if (SendAndWait(kProgram, sizeof kProgram) == 1) return 1;
-        if (HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount)) {
-            HandshakeInProgress = 0;
-            return 0;
-        }
+        if (HoldsAck(Memory.ReplyBuffer, start, Memory.ReplyCount)) return 0;
     }
-    HandshakeInProgress = 0;
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // A read from a radio that answers one block's request badly several times in a row: a cut
 // answer, garbage, no answer, before the whole one. The read ends with the radio's memory,
-// every byte of it where the decoders look, or says that it failed.
+// every byte of it where the decoders look, or says that it failed. And the programming
+// handshake against a radio that does not take it: however it ends, it is over.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,6 +102,52 @@ INSTANTIATE_TEST_SUITE_P(
                  {mrYes},
                  true,
                  {kReadQuestion, kTryAgain}}),
+    qxtest::RowName{});
+
+// ---- the end of the handshake ----
+
+enum class Outcome { Accepted, Refused, Raises };
+
+struct HandshakeRow {
+    const char* name;
+    std::vector<std::string> faults;
+    std::vector<TModalResult> answers;  // to "Try again?"; none given: the box raises
+    Outcome outcome;
+};
+
+class HandshakeEnd : public testing::TestWithParam<HandshakeRow> {
+protected:
+    void SetUp() override {
+        app = std::make_unique<TAppSession>(TSessionConfig{.link = kLink});
+        radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), RadioArgs(GetParam().faults));
+        app->Start();
+    }
+    void TearDown() override { app->EndForms(); }
+
+    std::unique_ptr<TAppSession> app;
+    std::unique_ptr<TRadioLink> radio;
+};
+
+TEST_P(HandshakeEnd, LeavesNoHandshakeUnderWay) {
+    const HandshakeRow& row = GetParam();
+    for (TModalResult answer : row.answers) app->script.Answer(answer);
+    app->script.SetStrict(row.answers.empty());
+    switch (row.outcome) {
+        case Outcome::Accepted: EXPECT_EQ(frmMain->EnterProgramMode(), 0); break;
+        case Outcome::Refused: EXPECT_EQ(frmMain->EnterProgramMode(), 1); break;
+        case Outcome::Raises: EXPECT_THROW(frmMain->EnterProgramMode(), Exception); break;
+    }
+    EXPECT_EQ(frmMain->HandshakeInProgress, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HandshakeEnd,
+    testing::Values(HandshakeRow{"Accepted", {}, {}, Outcome::Accepted},
+                    // Three attempts answered with no ACK.
+                    HandshakeRow{"NotAcknowledged", {"noack"}, {}, Outcome::Refused},
+                    // PROGRAM unanswered, and No to "Try again?".
+                    HandshakeRow{"UnansweredThenNo", {"none"}, {mrNo}, Outcome::Refused},
+                    HandshakeRow{"QuestionRaises", {"none"}, {}, Outcome::Raises}),
     qxtest::RowName{});
 
 }  // namespace
