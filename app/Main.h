@@ -326,7 +326,9 @@ private:
     void SendWakeByte();
     void RepeatHandshake();
     void SetBlockFrame(unsigned char letter, int address);
-    void BeginBlockTransfer(unsigned char letter, int progressMax);
+    void SetHeaderTemplate(unsigned char letter);
+    void BeginBlockTransfer(int progressMax);
+    int ReadBlocks(const std::vector<int>& addresses);
     int ReadAllBlocks();
     int WriteAllBlocks();
     void LeaveProgramMode();

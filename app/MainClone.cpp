@@ -217,30 +217,43 @@ void TfrmMain::SetBlockFrame(unsigned char letter, int address) {
     codec::PutHeader(Memory.FrameBuffer, letter, address);
 }
 
-// The state both block runs start from: the header template, replies collected from an
-// empty buffer, and the progress bar shown.
-void TfrmMain::BeginBlockTransfer(unsigned char letter, int progressMax) {
+// The header template of a block run: letter, 0, 8, 0.
+void TfrmMain::SetHeaderTemplate(unsigned char letter) {
     const unsigned char templateHeader[] = {letter, 0, kBlockLength, 0};
     std::memcpy(Memory.FrameHeader, templateHeader, sizeof Memory.FrameHeader);
+}
+
+// The state every block run starts from: replies collected from an empty buffer, and the
+// progress bar shown.
+void TfrmMain::BeginBlockTransfer(int progressMax) {
     ExpectReply = 1;
     Memory.ReplyCount = 0;
     ProgressBar1->Visible = true;
     ProgressBar1->Max = progressMax;
-    Memory.HeaderLength = 4;
+    Memory.HeaderLength = codec::kHeaderLength;
 }
 
-// The 128 blocks, each read and acknowledged; ReplyBuffer holds the answers afterwards.
-int TfrmMain::ReadAllBlocks() {
-    BeginBlockTransfer(kReadLetter, kReadBlocks);
-    for (int block = 0; block < kReadBlocks; ++block) {
-        ProgressBar1->Position = block + 1;
-        SetBlockFrame(kReadLetter, block * kBlockLength);
+// The blocks at the addresses, each read and acknowledged in turn, the progress bar counting
+// them; ReplyBuffer holds their answers afterwards. The first failure ends the run.
+int TfrmMain::ReadBlocks(const std::vector<int>& addresses) {
+    BeginBlockTransfer(static_cast<int>(addresses.size()));
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        ProgressBar1->Position = static_cast<int>(i) + 1;
+        SetBlockFrame(kReadLetter, addresses[i]);
         ExpectedReplyLength = kRecordLength;
         if (SendAndWait(Memory.FrameBuffer, Memory.HeaderLength) == 1) return 1;
         ExpectedReplyLength = 1;
         if (SendAndWait(&kAck, 1) == 1) return 1;
     }
     return 0;
+}
+
+// The radio's 128 blocks.
+int TfrmMain::ReadAllBlocks() {
+    SetHeaderTemplate(kReadLetter);
+    std::vector<int> addresses;
+    for (int block = 0; block < kReadBlocks; ++block) addresses.push_back(block * kBlockLength);
+    return ReadBlocks(addresses);
 }
 
 void TfrmMain::LeaveProgramMode() {
@@ -316,7 +329,8 @@ int TfrmMain::CheckRadioModel() {
 
 // The 123 blocks from the image; a block the image has no record of goes as eight FF.
 int TfrmMain::WriteAllBlocks() {
-    BeginBlockTransfer(kWriteLetter, kWriteProgressMax);
+    SetHeaderTemplate(kWriteLetter);
+    BeginBlockTransfer(kWriteProgressMax);
     Repaint();
     for (int block = 0; block < kWriteBlocks; ++block) {
         ProgressBar1->Position = block + 1;

@@ -29,7 +29,6 @@ using testmode::ValueFrame;
 namespace {
 
 constexpr unsigned char kAck = 0x06;
-constexpr unsigned char kReadLetter = 'R';
 constexpr int kBlockLength = 8;
 constexpr int kRecordLength = codec::kRecordSize;
 
@@ -37,7 +36,15 @@ constexpr int kRecordLength = codec::kRecordSize;
 constexpr int kFirstChannelBlock = 0x010;
 constexpr int kLastChannelBlock = 0x098;
 constexpr int kTuningRecords[] = {0x3F0, 0x3F8};
-constexpr int kStartBlockCount = (kLastChannelBlock - kFirstChannelBlock) / kBlockLength + 1 + 2;
+
+std::vector<int> TestModeBlocks() {
+    std::vector<int> blocks;
+    for (int address = kFirstChannelBlock; address <= kLastChannelBlock; address += kBlockLength) {
+        blocks.push_back(address);
+    }
+    blocks.insert(blocks.end(), std::begin(kTuningRecords), std::end(kTuningRecords));
+    return blocks;
+}
 
 // A tuning command's bytes.
 constexpr int kCommandChannel = 0;
@@ -111,25 +118,7 @@ int TfrmMain::StartTesting() {
     if (!failed) {
         ExpectedReplyLength = 1;
         SendAndWait(&kAck, 1);
-        ExpectReply = 1;
-        Memory.ReplyCount = 0;
-        Memory.HeaderLength = 4;
-        ProgressBar1->Visible = true;
-        ProgressBar1->Max = kStartBlockCount;
-        std::vector<int> blocks;
-        for (int address = kFirstChannelBlock; address <= kLastChannelBlock; address += kBlockLength) {
-            blocks.push_back(address);
-        }
-        blocks.insert(blocks.end(), std::begin(kTuningRecords), std::end(kTuningRecords));
-        for (std::size_t i = 0; i < blocks.size() && !failed; ++i) {
-            ProgressBar1->Position = static_cast<int>(i) + 1;
-            SetBlockFrame(kReadLetter, blocks[i]);
-            ExpectedReplyLength = kRecordLength;
-            failed = SendAndWait(Memory.FrameBuffer, Memory.HeaderLength) == 1;
-            if (failed) break;
-            ExpectedReplyLength = 1;
-            failed = SendAndWait(&kAck, 1) == 1;
-        }
+        failed = ReadBlocks(TestModeBlocks()) == 1;
     }
     if (!failed) {
         // The entry command is a setting; one that the radio cannot know is not sent.
