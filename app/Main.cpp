@@ -31,7 +31,6 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
     ProductName = "ZEMRO";
     Caption = ProductName + "     [UHF:450-470MHZ]";
     ResourceDir = settings_files::FolderIn(GetCurrentDir());
-    ChannelCount = 16;
     TestModeActive = 0;
     DataRead = 0;
     ScanChannelCount = 0;

@@ -105,14 +105,12 @@ public:
 
     // Line state of the clone protocol: what the next SendAndWait expects back, the pause
     // after each frame and the sends of one frame (from config.ini at start-up, the pause
-    // also from the menu), the handshake under way and the block being transferred.
+    // also from the menu), and the handshake under way.
     int ExpectReply = 0;
     int ExpectedReplyLength = 0;
     int WaitInterval = 0;
     int ReadTryTimes = 0;
     int HandshakeInProgress = 0;
-    int BlockAddress = 0;
-    const char* ReceivedChunk = nullptr;  // the serial component's receive buffer, last Read
 
     // The data in hand: set by a successful read from the radio, cleared by New; the data
     // file that Save and Open use.
@@ -129,7 +127,6 @@ public:
     TEdit* GridCells[kGridRows * kGridColumns] = {};
     TLabel* RowLabels[kGridRows] = {};
     TPanel* RowPanels[kGridRows] = {};
-    int ChannelCount = 0;
     int ScanChannelCount = 0;  // used channels marked for scanning
 
     // Language and access, settled at start-up: switching the language restarts the

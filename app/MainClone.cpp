@@ -212,10 +212,7 @@ int TfrmMain::ReadRadioId() {
 }
 
 // Puts the block command's header into FrameBuffer: letter, address high, address low, 8.
-void TfrmMain::SetBlockFrame(unsigned char letter, int address) {
-    BlockAddress = address;
-    codec::PutHeader(Memory.FrameBuffer, letter, address);
-}
+void TfrmMain::SetBlockFrame(unsigned char letter, int address) { codec::PutHeader(Memory.FrameBuffer, letter, address); }
 
 // The header template of a block run: letter, 0, 8, 0.
 void TfrmMain::SetHeaderTemplate(unsigned char letter) {
@@ -395,9 +392,8 @@ void TfrmMain::Comm1Receive(TComm*) { AppendReceived(); }
 
 void TfrmMain::AppendReceived() {
     if (ExpectReply != 1) return;  // neither stored nor logged
-    ReceivedChunk = Comm1->Read();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Comm1->Read());
     const int n = static_cast<int>(Comm1->InBuffByte);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(ReceivedChunk);
     LogLine("R:", bytes, n);
     if (Memory.ReplyCount + n > static_cast<int>(sizeof Memory.ReplyBuffer)) {
         ShowMsg("Got data too longer than buffer size!", "读到的数据比接收缓冲区更大！");

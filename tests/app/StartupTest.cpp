@@ -32,7 +32,6 @@ TEST_F(Startup, ConstructorSetsTheFrameFields) {
     EXPECT_EQ(frmMain->ResourceDir, GetCurrentDir() + "\\Resource\\");
     EXPECT_EQ(frmMain->CurrentFileName, GetCurrentDir() + "\\Resource\\data.dat");
     EXPECT_EQ(frmMain->AskBeforeExit, 1);
-    EXPECT_EQ(frmMain->ChannelCount, 16);
     EXPECT_EQ(frmMain->Memory.ModelIndex, 5);
     EXPECT_EQ(frmMain->Memory.LookupLength, 8);
     EXPECT_EQ(frmMain->DataRead, 0);
