@@ -1,7 +1,7 @@
 #pragma once
 // The Windows Sockets 1.1 name look-ups, IPv4 only. Underneath they use the thread-safe
-// resolver; like the originals, each result lies in storage kept for the calling thread
-// and stays valid until that thread's next call of the same kind.
+// resolver; as those calls are defined, each result lies in storage kept for the calling
+// thread and stays valid until that thread's next call of the same kind.
 #include <cstdint>
 
 #ifndef AF_INET

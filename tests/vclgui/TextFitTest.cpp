@@ -21,10 +21,10 @@ struct FontCase {
     const char* name;
     int height;
     const char* family;  // the installed stand-in
-    int lineHeight;      // as the original system lays out its lines (0: not asked)
+    int lineHeight;      // the line height the forms were laid out for (0: not asked)
     int ascent;
     const char* sample;
-    int sampleWidth;  // the original's width of the sample, in whole pixels
+    int sampleWidth;  // the sample's width in the fonts the forms were laid out for, in whole pixels
 };
 
 const FontCase kFonts[] = {

@@ -45,11 +45,11 @@ struct TFontStandIn {
 // Every font name of the form files and the library's default font, and the Debian package
 // of each stand-in. Chinese characters in a Latin font come from a full-width face, as the
 // system's font linking draws them; each first family has one fallback list only (the
-// toolkit keeps one per first family). The Song face is drawn as the original draws its Song
-// face at these sizes, hinted fully in black and white: its strokes take whole pixels and
-// its Latin letters the whole-pixel half widths the forms were laid out with (7 pixels at 13).
-// The bitmap faces draw the sizes they have, as the original's bitmap fonts do; other sizes
-// (the clock's 20 points) come from outlines of the nearest shape.
+// toolkit keeps one per first family). The Song face is drawn at these sizes as the Song face
+// the forms were laid out for is, hinted fully in black and white: its strokes take whole
+// pixels and its Latin letters the whole-pixel half widths the forms were laid out with
+// (7 pixels at 13). The bitmap faces draw the sizes they have, as bitmap fonts do; other
+// sizes (the clock's 20 points) come from outlines of the nearest shape.
 constexpr auto kSmooth = QFont::PreferAntialias;
 constexpr auto kVertical = QFont::PreferVerticalHinting;
 // clang-format off
