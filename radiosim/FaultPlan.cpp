@@ -52,6 +52,10 @@ void FaultPlan::addOnBlock(FaultKind kind, unsigned address, std::optional<std::
     onBlock_[address].push_back({kind, keep});
 }
 
+void FaultPlan::addOnFrameTime(FaultKind kind, const Bytes& frame, unsigned long time) {
+    onFrameTime_[frame][time] = kind;
+}
+
 void FaultPlan::addRandomKind(FaultKind kind) { randomKinds_.insert(kind); }
 
 double FaultPlan::uniform() { return double(random_() >> 11) * 0x1.0p-53; }
@@ -69,8 +73,18 @@ bool FaultPlan::applies(FaultKind kind, const Answer& answer) {
     return false;
 }
 
-std::optional<FaultPlan::Planned> FaultPlan::pick(unsigned long frame, const Answer& answer) {
+std::optional<FaultKind> FaultPlan::countReceipt(const Bytes& frameBytes) {
+    const auto plans = onFrameTime_.find(frameBytes);
+    if (plans == onFrameTime_.end()) return std::nullopt;
+    const auto planned = plans->second.find(++receipts_[frameBytes]);
+    if (planned == plans->second.end()) return std::nullopt;
+    return planned->second;
+}
+
+std::optional<FaultPlan::Planned> FaultPlan::pick(unsigned long frame, std::optional<FaultKind> timed,
+                                                  const Answer& answer) {
     if (const auto planned = onFrame_.find(frame); planned != onFrame_.end()) return Planned{planned->second, {}};
+    if (timed) return Planned{*timed, {}};
     if (answer.kind == AnswerKind::Record && answer.bytes.size() >= 3) {
         if (auto block = onBlock_.find(blockAddress(answer.bytes)); block != onBlock_.end() && !block->second.empty()) {
             const Planned planned = block->second.front();
@@ -114,9 +128,11 @@ void FaultPlan::inject(const Planned& fault, Answer& answer) {
     }
 }
 
-FaultPlan::Result FaultPlan::apply(unsigned long frame, Answer answer) {
+FaultPlan::Result FaultPlan::apply(unsigned long frame, const Bytes& frameBytes, Answer answer) {
+    // Counted before anything else, so that an unanswered receipt counts as a time too.
+    const std::optional<FaultKind> timed = countReceipt(frameBytes);
     if (answer.bytes.empty()) return {std::move(answer), std::nullopt};
-    const auto fault = pick(frame, answer);
+    const auto fault = pick(frame, timed, answer);
     if (!fault || !applies(fault->kind, answer)) return {std::move(answer), std::nullopt};
     inject(*fault, answer);
     return {std::move(answer), fault->kind};

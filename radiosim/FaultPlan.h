@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace radiosim {
 
@@ -36,6 +37,9 @@ public:
     // answer to a block read), whatever its frame number; added again, on the answer after
     // that. keep: the bytes a short answer keeps (else chosen at random).
     void addOnBlock(FaultKind kind, unsigned address, std::optional<std::size_t> keep = {});
+    // The fault on the time-th receipt (counted from 1) of the frame with exactly these bytes,
+    // whatever its number: a frame repeated earlier in the exchange does not move it.
+    void addOnFrameTime(FaultKind kind, const Bytes& frame, unsigned long time);
     // Restricts the random faults to the kinds added; without any, every kind may occur.
     void addRandomKind(FaultKind kind);
     // Probability (0..1) that an answer gets a random fault.
@@ -50,7 +54,9 @@ public:
     // Applies the fault planned for this frame, if any, to its answer. Unanswered frames
     // stay unanswered, and a fault that cannot change an answer (no ACK in it, or not an
     // identification) leaves it alone.
-    Result apply(unsigned long frame, Answer answer);
+    // frameBytes: what was received, counted for the faults planned on a frame's time.
+    Result apply(unsigned long frame, const Bytes& frameBytes, Answer answer);
+    Result apply(unsigned long frame, Answer answer) { return apply(frame, {}, std::move(answer)); }
 
 private:
     struct Planned {
@@ -58,12 +64,15 @@ private:
         std::optional<std::size_t> keep;
     };
     static bool applies(FaultKind kind, const Answer& answer);
-    std::optional<Planned> pick(unsigned long frame, const Answer& answer);
+    std::optional<Planned> pick(unsigned long frame, std::optional<FaultKind> timed, const Answer& answer);
+    std::optional<FaultKind> countReceipt(const Bytes& frameBytes);
     void inject(const Planned& fault, Answer& answer);
     double uniform();
 
     std::map<unsigned long, FaultKind> onFrame_;
     std::map<unsigned, std::deque<Planned>> onBlock_;
+    std::map<Bytes, std::map<unsigned long, FaultKind>> onFrameTime_;
+    std::map<Bytes, unsigned long> receipts_;  // of the frames that have a fault on a time
     std::set<FaultKind> randomKinds_;
     double rate_ = 0.0;
     std::mt19937_64 random_;

@@ -52,7 +52,21 @@ double parseRate(const std::string& text) {
     return rate;
 }
 
-// KIND, KIND@N (frame N) or KIND@RADDR (the record of block ADDR, hex); short:N keeps N bytes.
+// =HEX or =HEX#N: the frame's bytes in hex and the time it is received (1 when not given).
+FrameTimeFault parseFrameTime(FaultKind kind, const std::string& where) {
+    const auto hash = where.find('#');
+    const std::string hex = where.substr(1, hash == std::string::npos ? std::string::npos : hash - 1);
+    if (hex.empty() || hex.size() % 2 != 0)
+        throw UsageError("--fault: a frame is its bytes in hex, two digits each, got '" + hex + "'");
+    Bytes frame;
+    for (std::size_t i = 0; i < hex.size(); i += 2) frame.push_back(parseNumber<std::uint8_t>("--fault", hex.substr(i, 2), 16));
+    const unsigned long time = hash == std::string::npos ? 1 : parseNumber<unsigned long>("--fault", where.substr(hash + 1));
+    if (time == 0) throw UsageError("--fault: the times a frame is received are counted from 1");
+    return {kind, frame, time};
+}
+
+// KIND, KIND@N (frame N), KIND@RADDR (the record of block ADDR, hex) or KIND@=HEX#N (the N-th
+// receipt of that frame); short:N keeps N bytes.
 void addFault(Options& options, const std::string& text) {
     const auto at = text.find('@');
     std::string name = text.substr(0, at);
@@ -73,6 +87,10 @@ void addFault(Options& options, const std::string& text) {
         return;
     }
     if (keep) throw UsageError("--fault: a count of bytes goes with a block address (short:N@RADDR)");
+    if (!where.empty() && where[0] == '=') {
+        options.faultsOnFrameTime.push_back(parseFrameTime(*kind, where));
+        return;
+    }
     if (at == std::string::npos) {
         options.randomFaults.push_back(*kind);
         return;
@@ -115,10 +133,12 @@ const std::vector<OptionSpec>& specs() {
         {"--fault-rate", "P", "probability 0..1 that an answer gets a random fault (default 0,\n"
                               "or 1 when --fault names a kind without a frame)",
          [](Options& o, const std::string& v) { o.faultRate = parseRate(v); }},
-        {"--fault", "KIND[@N|@RADDR]", "KIND@N: fault on frame N (counted from 1 as in the log);\n"
+        {"--fault", "KIND[@N|@RADDR|@=HEX#T]", "KIND@N: fault on frame N (counted from 1 as in the log);\n"
                                 "KIND@RADDR: fault on the next answer with the record of block\n"
                                 "ADDR (hex, e.g. R3C0), given again on the answer after it;\n"
                                 "short:N@RADDR keeps the first N bytes of that answer;\n"
+                                "KIND@=HEX#T: fault on the T-th time (from 1; #T left out: the\n"
+                                "first) the frame with the bytes HEX comes in, e.g. none@=4301#2;\n"
                                 "KIND alone: a kind the random faults choose from (default: all).\n"
                                 "Kinds: none (no answer), short (answer cut short), noack (ACK\n"
                                 "turned into NAK 0x15), garbage (answer replaced by garbage),\n"
@@ -148,6 +168,7 @@ FaultPlan Options::faultPlan() const {
     FaultPlan plan(seed);
     for (const auto& [kind, frame] : faultsOnFrame) plan.addOnFrame(kind, frame);
     for (const BlockFault& fault : faultsOnBlock) plan.addOnBlock(fault.kind, fault.address, fault.keep);
+    for (const FrameTimeFault& fault : faultsOnFrameTime) plan.addOnFrameTime(fault.kind, fault.frame, fault.time);
     for (FaultKind kind : randomFaults) plan.addRandomKind(kind);
     plan.setRate(effectiveFaultRate());
     return plan;

@@ -24,6 +24,14 @@ struct BlockFault {
     bool operator==(const BlockFault&) const = default;
 };
 
+// A fault on one time a frame is received: KIND@=HEX#N, the N-th receipt of those bytes.
+struct FrameTimeFault {
+    FaultKind kind;
+    Bytes frame;
+    unsigned long time;
+    bool operator==(const FrameTimeFault&) const = default;
+};
+
 struct Options {
     std::optional<int> port;  // N of comN, 1..9
     bool printPath = false;
@@ -35,6 +43,7 @@ struct Options {
     std::optional<double> faultRate;
     std::vector<std::pair<FaultKind, unsigned long>> faultsOnFrame;
     std::vector<BlockFault> faultsOnBlock;  // in the order given
+    std::vector<FrameTimeFault> faultsOnFrameTime;
     std::vector<FaultKind> randomFaults;
     std::optional<std::filesystem::path> logFile;
     bool help = false;

@@ -43,7 +43,7 @@ void Server::handle(const std::vector<Frame>& frames, Clock::time_point now) {
         Answer answer = parts_.radio.handle(frame);
         if (answer.memoryWritten && parts_.memoryWritten) parts_.memoryWritten();
         const AnswerKind kind = answer.kind;
-        auto [sent, fault] = parts_.faults.apply(number, std::move(answer));
+        auto [sent, fault] = parts_.faults.apply(number, frame.bytes, std::move(answer));
         if (fault) {
             parts_.log.out(now, number, std::string(answerName(kind)) + " fault=" + std::string(faultKindName(*fault)),
                            sent.bytes);

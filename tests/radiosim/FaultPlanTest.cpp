@@ -211,6 +211,34 @@ TEST(FaultOnBlock, PlannedFrameWinsAndLeavesTheBlockFaultForLater) {
     EXPECT_EQ(plan.apply(5, kRecord).fault, FaultKind::Garbage);
 }
 
+// Planned on a frame's time, a fault waits for that receipt of those bytes: other frames, and
+// receipts that went unanswered anyway, count as they come, not by their frame number.
+TEST(FaultOnFrameTime, HitsThatReceiptOfThoseBytesOnly) {
+    FaultPlan plan;
+    const Bytes key = {'K', 0x13, 0x01}, other = {'K', 0x17, 0x01};
+    plan.addOnFrameTime(FaultKind::None, key, 2);
+    plan.addOnFrameTime(FaultKind::Garbage, key, 4);
+    EXPECT_FALSE(plan.apply(1, key, kAckAnswer).fault.has_value());
+    EXPECT_FALSE(plan.apply(2, other, kAckAnswer).fault.has_value());
+    EXPECT_FALSE(plan.apply(3, other, kAckAnswer).fault.has_value());
+    const auto second = plan.apply(4, key, kAckAnswer);
+    EXPECT_EQ(second.fault, FaultKind::None);
+    EXPECT_TRUE(second.answer.bytes.empty());
+    EXPECT_FALSE(plan.apply(5, key, Answer{}).fault.has_value());  // the third, unanswered
+    EXPECT_EQ(plan.apply(6, key, kAckAnswer).fault, FaultKind::Garbage);
+    EXPECT_EQ(plan.apply(7, key, kAckAnswer).answer.bytes, kAckAnswer.bytes);
+}
+
+TEST(FaultOnFrameTime, PlannedFrameNumberWinsAndTheTimeStillCounts) {
+    FaultPlan plan;
+    const Bytes channel = {'C', 0x01};
+    plan.addOnFrameTime(FaultKind::Garbage, channel, 1);
+    plan.addOnFrameTime(FaultKind::None, channel, 2);
+    plan.addOnFrame(FaultKind::NoAck, 1);
+    EXPECT_EQ(plan.apply(1, channel, kAckAnswer).fault, FaultKind::NoAck);
+    EXPECT_EQ(plan.apply(2, channel, kAckAnswer).fault, FaultKind::None);
+}
+
 TEST(FaultNames, RoundTrip) {
     for (FaultKind k : {FaultKind::None, FaultKind::Short, FaultKind::NoAck, FaultKind::Garbage, FaultKind::Model})
         EXPECT_EQ(faultKindFromName(faultKindName(k)), k);

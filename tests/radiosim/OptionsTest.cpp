@@ -47,6 +47,17 @@ TEST(Options, FaultsOnABlockKeepTheirOrderAndCut) {
     EXPECT_EQ(o.effectiveFaultRate(), 0.0);
 }
 
+TEST(Options, FaultsOnAFramesTimeTakeItsBytesAndTime) {
+    const Options o = parse({"--fault", "none@=4B1301#3", "--fault", "noack@=43ff", "--fault=garbage@=06#12"});
+    const std::vector<FrameTimeFault> expected = {{FaultKind::None, {'K', 0x13, 0x01}, 3},
+                                                  {FaultKind::NoAck, {'C', 0xFF}, 1},
+                                                  {FaultKind::Garbage, {0x06}, 12}};
+    EXPECT_EQ(o.faultsOnFrameTime, expected);
+    EXPECT_TRUE(o.faultsOnFrame.empty());
+    EXPECT_TRUE(o.faultsOnBlock.empty());
+    EXPECT_EQ(o.effectiveFaultRate(), 0.0);
+}
+
 TEST(Options, PortNamesAndPrintPathTogether) {
     EXPECT_EQ(parse({"--port", "com9"}).port, 9);
     const Options both = parse({"--port", "Com1", "--print-path"});
@@ -72,6 +83,9 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--fault", "none@R3C4"},    {"--fault", "none@R400"},    {"--fault", "none@R"},
         {"--fault", "short:0@R10"},  {"--fault", "none:5@R10"},   {"--fault", "short:5@12"},
         {"--fault", "short:5"},      {"--fault", "short:x@R10"},
+        {"--fault", "none@="},       {"--fault", "none@=430"},    {"--fault", "none@=4G01"},
+        {"--fault", "none@=4301#0"}, {"--fault", "none@=4301#"},  {"--fault", "none@=#2"},
+        {"--fault", "short:5@=4301"},
     };
     for (const auto& args : bad) EXPECT_THROW(parse(args), UsageError) << args[0] << " " << args.size();
 }
