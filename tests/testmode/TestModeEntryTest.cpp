@@ -2,6 +2,7 @@
 // frames in order, the tuning values it copies into CurrentSet.ini, and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Main.h"
@@ -27,13 +28,13 @@ std::vector<TFrameIn> Handshake() {
     return {Frame("STX", {0x02}), Frame("PROGRAM", "PROGRAM"), Frame("STX", {0x02}), Frame("ACK", {0x06})};
 }
 
-std::vector<TFrameIn> EntryFrames() {
+std::vector<TFrameIn> EntryFrames(const std::string& entryCommand = "TESTMOD") {
     std::vector<TFrameIn> frames = Handshake();
     for (int address : EntryBlocks()) {
         frames.push_back(Frame("READ", {'R', address >> 8, address & 0xFF, 8}));
         frames.push_back(Frame("ACK", {0x06}));
     }
-    for (const TFrameIn& frame : {Frame("TESTCMD", "TESTMOD"), Frame("KEY", {'K', 0x16, 1}),
+    for (const TFrameIn& frame : {Frame("TESTCMD", entryCommand), Frame("KEY", {'K', 0x16, 1}),
                                   Frame("KEY", {'K', 0x16, 2}), Frame("CHANNEL", {'C', 1}),
                                   Frame("SIGNAL", {'S', 0xFF, 0xFF})}) {
         frames.push_back(frame);
@@ -42,6 +43,15 @@ std::vector<TFrameIn> EntryFrames() {
 }
 
 std::vector<TFrameIn> ClosingFrames() { return {Frame("READ", {'R', 0x03, 0xF8, 8}), Frame("ACK", {0x06})}; }
+
+// The frames after the read's closing 'E', the last frame of the read.
+std::vector<TFrameIn> AfterTheRead(const std::vector<TFrameIn>& frames) {
+    const auto end = std::find(frames.begin(), frames.end(), Frame("END", "E"));
+    return end == frames.end() ? frames : std::vector<TFrameIn>(end + 1, frames.end());
+}
+
+// The third block read of the entry.
+const TFrameIn kThirdBlock = Frame("READ", {'R', 0, 0x20, 8});
 
 const char* const kTuningKeys[] = {"FrequencyTune",     "HPowerLowestFreq", "HPowerMiddleFreq", "HPowerHighestFreq",
                                    "LPowerLowestFreq",  "LPowerMiddleFreq", "LPowerHighestFreq", "Battery",
@@ -116,14 +126,13 @@ TEST_F(TestModeEntry, ReadThenAWholeVisit) {
     session.TakeMessages();
     frmMain->AccessLevel = 1;
     for (const char* key : kTuningKeys) session.SetIni("CurrentSet.ini", "tuningitem", key, "999");
-    const std::size_t start = radio.Frames().size();
 
     CloseWindowAtOnce();
     frmMain->EnterTestMode();
 
     std::vector<TFrameIn> expected = EntryFrames();
     for (const TFrameIn& frame : ClosingFrames()) expected.push_back(frame);
-    EXPECT_EQ(radio.FramesFrom(start), expected);
+    EXPECT_TRUE(FramesAre(AfterTheRead(radio.Frames()), expected));
     EXPECT_EQ(activeInside, 1);
     EXPECT_EQ(statusInside, "Testing Mode...");
     EXPECT_FALSE(progressShownInside);
@@ -153,9 +162,9 @@ TEST_F(TestModeEntry, EntryCommandComesFromTheSettings) {
     s.Unlock(2);
     CloseWindowAtOnce();
     frmMain->EnterTestMode();
-    const std::vector<TFrameIn> frames = other.Frames();
-    ASSERT_GT(frames.size(), 44u);
-    EXPECT_EQ(frames[44], Frame("TESTCMD", "QWERTYU"));
+    std::vector<TFrameIn> expected = EntryFrames("QWERTYU");
+    for (const TFrameIn& frame : ClosingFrames()) expected.push_back(frame);
+    EXPECT_TRUE(FramesAre(other.Frames(), expected));
     EXPECT_EQ(activeInside, 1);
 }
 
@@ -214,9 +223,9 @@ protected:
     TSession session;
 };
 
-// The third block read (frames 9, 10 and 11 with the handshake's 4 before) gets no answer.
+// The third block read gets no answer, the first time and its two repeats.
 TEST_F(SilentRadio, RadioThatStopsAnsweringEndsTheEntryAfterThatBlock) {
-    TRadio radio(session, {"--fault", "none@9", "--fault", "none@10", "--fault", "none@11"});
+    TRadio radio(session, FaultOn("none", kThirdBlock, 1, 3));
     session.Unlock(1);
     session.script.Answer(mrNo);  // Communication failed! Try again?
     frmMain->EnterTestMode();
@@ -226,8 +235,10 @@ TEST_F(SilentRadio, RadioThatStopsAnsweringEndsTheEntryAfterThatBlock) {
         expected.push_back(Frame("READ", {'R', 0, address, 8}));
         expected.push_back(Frame("ACK", {0x06}));
     }
-    for (int i = 0; i < 3; ++i) expected.push_back(Frame("READ", {'R', 0, 0x20, 8}));
-    EXPECT_EQ(radio.Frames(), expected);
+    for (int i = 0; i < 3; ++i) expected.push_back(kThirdBlock);
+    const std::vector<TFrameIn> frames = radio.Frames();
+    EXPECT_TRUE(FramesAre(frames, expected));
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), kThirdBlock), 3);
     EXPECT_EQ(frmMain->ProgressBar1->Position, 3);
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
     EXPECT_EQ(session.Status(), "Ready.");
@@ -236,7 +247,7 @@ TEST_F(SilentRadio, RadioThatStopsAnsweringEndsTheEntryAfterThatBlock) {
 // The same silence, and the "Try again?" box ends the entry with an exception: the progress
 // bar goes as it does on a failure.
 TEST_F(SilentRadio, AnExceptionThatEndsTheEntryHidesTheProgressBar) {
-    TRadio radio(session, {"--fault", "none@9", "--fault", "none@10", "--fault", "none@11"});
+    TRadio radio(session, FaultOn("none", kThirdBlock, 1, 3));
     session.Unlock(1);
     session.script.SetStrict(true);  // the unscripted "Try again?" raises
     EXPECT_THROW(frmMain->EnterTestMode(), Exception);

@@ -1,6 +1,7 @@
 #include "TestModeKit.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "Main.h"
 
@@ -22,9 +23,33 @@ std::vector<std::string> TestModeArgs(const std::vector<std::string>& extra) {
     return args;
 }
 
+// One frame, or "PROGRAM" with the wake byte sent before it, and how often it came in a row.
+struct TRun {
+    std::vector<TFrameIn> unit;
+    std::size_t times;
+};
+
+std::vector<TRun> Runs(const std::vector<TFrameIn>& frames) {
+    std::vector<TRun> runs;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        std::vector<TFrameIn> unit = {frames[i]};
+        if (frames[i].kind == "STX" && i + 1 < frames.size() && frames[i + 1].kind == "PROGRAM") unit.push_back(frames[++i]);
+        if (!runs.empty() && runs.back().unit == unit) {
+            ++runs.back().times;
+        } else {
+            runs.push_back({unit, 1});
+        }
+    }
+    return runs;
+}
+
+void PrintFrames(const std::vector<TFrameIn>& frames, std::ostream& os) {
+    for (const TFrameIn& frame : frames) os << "\n    " << frame.kind << ' ' << frame.hex;
+}
+
 }  // namespace
 
-TSession::TSession() {
+TSession::TSession() : TAppSession(TSessionConfig{.link = TLinkSettings{.waitInterval = kTestModeWaitMs}}) {
     SetIni("config.ini", "default", "AccessCode1", kLevel1Setting);
     SetIni("config.ini", "default", "AccessCode2", kLevel2Setting);
 }
@@ -62,3 +87,28 @@ TFrameIn Frame(const std::string& kind, const std::string& ascii) {
 }
 
 void PrintTo(const TFrameIn& frame, std::ostream* os) { *os << frame.kind << ' ' << frame.hex; }
+
+std::vector<std::string> FaultOn(const std::string& fault, const TFrameIn& frame, int first, int times) {
+    std::vector<std::string> args;
+    for (int time = first; time < first + times; ++time) {
+        args.push_back("--fault");
+        args.push_back(fault + "@=" + frame.hex + "#" + std::to_string(time));
+    }
+    return args;
+}
+
+testing::AssertionResult FramesAre(const std::vector<TFrameIn>& received, const std::vector<TFrameIn>& expected) {
+    const std::vector<TRun> got = Runs(received), want = Runs(expected);
+    bool same = got.size() == want.size();
+    for (std::size_t i = 0; same && i < got.size(); ++i) {
+        same = got[i].unit == want[i].unit && got[i].times >= want[i].times;
+    }
+    if (same) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    std::ostringstream text;
+    text << "received:";
+    PrintFrames(received, text);
+    text << "\nexpected:";
+    PrintFrames(expected, text);
+    return failure << text.str();
+}

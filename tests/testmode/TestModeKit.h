@@ -1,6 +1,8 @@
 #pragma once
 // The shared session of the program, able to stand as after a read, and the stand-in radio
 // on its COM1 entered with the test mode's command; frames as the radio's log shows them.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -20,7 +22,12 @@ constexpr const char* kLevel1Setting =
 constexpr const char* kLevel2Setting =
     "$argon2id$v=19$m=8,t=1,p=1$SfKlwXNpPb7fEWKEPbAZSw$SMV0edOwvEL4Q9CrI1uQUP0U2H5sbR7S6g08cNt7UTo";
 
-// A session of the program (language 0, the shared send pause, the access codes above) that
+// The pause after each frame in these sessions (config.ini nWaitMscnd; a quarter of it after
+// an ACK). An answer the radio gives later than that is asked for again, as on a real line;
+// the pause is long enough that a loaded machine does not make the stand-in radio that late.
+constexpr int kTestModeWaitMs = 200;
+
+// A session of the program (language 0, the send pause above, the access codes above) that
 // can stand as after a read.
 class TSession : public TAppSession {
 public:
@@ -57,4 +64,13 @@ private:
 // A frame as the radio's log shows it.
 TFrameIn Frame(const std::string& kind, std::initializer_list<int> bytes);
 TFrameIn Frame(const std::string& kind, const std::string& ascii);
+
+// The radio's arguments for a fault (none, noack, ...) on the times first .. first+times-1
+// that it receives this frame, however many other frames came before.
+std::vector<std::string> FaultOn(const std::string& fault, const TFrameIn& frame, int first, int times);
+
+// The frames received are the frames expected, but for a frame the program sent again at
+// once because its answer came late (and "PROGRAM" again behind its wake byte): a repeat
+// counts where the expected frames do not have as many in a row.
+testing::AssertionResult FramesAre(const std::vector<TFrameIn>& received, const std::vector<TFrameIn>& expected);
 

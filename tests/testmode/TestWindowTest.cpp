@@ -115,8 +115,8 @@ TEST_F(TestWindow, InputSendsChannelSignallingAndReceive) {
         w.rbSendFreq->Checked = true;   // transmitting first
         const std::size_t mark = Mark();
         w.BtnInput->Click();
-        EXPECT_EQ(Since(mark), (std::vector<TFrameIn>{ChannelFrame(3), Frame("SIGNAL", {'S', 0x06, 0x70}),
-                                                      TransmitKey(2)}));
+        EXPECT_TRUE(FramesAre(Since(mark), (std::vector<TFrameIn>{ChannelFrame(3), Frame("SIGNAL", {'S', 0x06, 0x70}),
+                                                      TransmitKey(2)})));
         EXPECT_TRUE(w.rbRecvFreq->Checked);
     });
 }
@@ -128,21 +128,21 @@ TEST_F(TestWindow, ReceiveAndTransmitSendTheFramesOfTheNewStateOnce) {
         std::size_t mark = Mark();
         w.rbSendFreq->Checked = true;  // as the user's click: OnClick
         const std::vector<TFrameIn> transmit = {ChannelFrame(2), Frame("SIGNAL", {'S', 0xFF, 0xFF}), TransmitKey(1)};
-        EXPECT_EQ(Since(mark), transmit);
+        EXPECT_TRUE(FramesAre(Since(mark), transmit));
 
         mark = Mark();
         w.btnRecvTX->Click();
-        EXPECT_EQ(Since(mark), std::vector<TFrameIn>{TransmitKey(2)});
+        EXPECT_TRUE(FramesAre(Since(mark), std::vector<TFrameIn>{TransmitKey(2)}));
         EXPECT_TRUE(w.rbRecvFreq->Checked);
 
         mark = Mark();
         w.btnRecvTX->Click();
-        EXPECT_EQ(Since(mark), transmit);
+        EXPECT_TRUE(FramesAre(Since(mark), transmit));
         EXPECT_TRUE(w.rbSendFreq->Checked);
 
         mark = Mark();
         w.rbRecvFreq->Checked = true;
-        EXPECT_EQ(Since(mark), std::vector<TFrameIn>{TransmitKey(2)});
+        EXPECT_TRUE(FramesAre(Since(mark), std::vector<TFrameIn>{TransmitKey(2)}));
     });
 }
 
@@ -156,7 +156,7 @@ TEST_F(TestWindow, ClosingWhileTransmittingReceivesFirstAndLeavesTheCommand) {
         TCloseAction action = caHide;
         w.FormClose(&w, action);
         EXPECT_EQ(action, caHide);
-        EXPECT_EQ(Since(mark), std::vector<TFrameIn>{TransmitKey(2)});
+        EXPECT_TRUE(FramesAre(Since(mark), std::vector<TFrameIn>{TransmitKey(2)}));
         EXPECT_TRUE(w.rbRecvFreq->Checked);
         const unsigned char command[] = {5, 0x12, 'M', 33, 0};
         EXPECT_EQ(std::vector<unsigned char>(frmMain->TestCommandArea, frmMain->TestCommandArea + 5),
@@ -170,7 +170,7 @@ TEST_F(TestWindow, EnteringAndLeavingTheTuningMode) {
         w.cbxSign->ItemIndex = 2;  // 71.9 (69.3 is not in the list)
         std::size_t mark = Mark();
         w.BtnTurn->Click();
-        EXPECT_EQ(Since(mark), (std::vector<TFrameIn>{ChannelFrame(2), Frame("SIGNAL", {'S', 0x07, 0x19})}));
+        EXPECT_TRUE(FramesAre(Since(mark), (std::vector<TFrameIn>{ChannelFrame(2), Frame("SIGNAL", {'S', 0x07, 0x19})})));
         EXPECT_EQ(w.TestWindowState, 1);
         EXPECT_EQ(session.Status(), "Tuning Mode...");
         EXPECT_EQ(w.BtnTurn->Caption(), "Exit Tuning Mode");
@@ -253,11 +253,11 @@ TEST_F(TestWindow, EnterAndF2OfStateZero) {
         w.cbxSign->ItemIndex = 0;
         std::size_t mark = Mark();
         UserKey(w.cbxChannelNo, Qt::Key_F2);
-        EXPECT_EQ(Since(mark), (std::vector<TFrameIn>{ChannelFrame(1), Frame("SIGNAL", {'S', 0xFF, 0xFF}), TransmitKey(1)}));
+        EXPECT_TRUE(FramesAre(Since(mark), (std::vector<TFrameIn>{ChannelFrame(1), Frame("SIGNAL", {'S', 0xFF, 0xFF}), TransmitKey(1)})));
         EXPECT_TRUE(w.rbSendFreq->Checked);
         mark = Mark();
         UserKey(w.cbxChannelNo, Qt::Key_Return);
-        EXPECT_EQ(Since(mark), (std::vector<TFrameIn>{ChannelFrame(1), Frame("SIGNAL", {'S', 0xFF, 0xFF}), TransmitKey(2)}));
+        EXPECT_TRUE(FramesAre(Since(mark), (std::vector<TFrameIn>{ChannelFrame(1), Frame("SIGNAL", {'S', 0xFF, 0xFF}), TransmitKey(2)})));
         EXPECT_TRUE(w.rbRecvFreq->Checked);
         EXPECT_EQ(w.cbxChannelNo->ItemIndex, 0);  // the list took none of these keys
     });
@@ -283,15 +283,13 @@ TEST_F(TestWindow, WithoutTestChannelsItStaysUsableAndClosable) {
         mark = Mark();
         w.btnReturn->Click();
     });
-    EXPECT_EQ(Since(mark), kClosing);
+    EXPECT_TRUE(FramesAre(Since(mark), kClosing));
 }
 
 class SilentTuningMode : public TestWindowVisit {
 protected:
-    // The channel frame of the tuning mode (the first frame after the entry) is not answered.
-    std::vector<std::string> RadioArgs() const override {
-        return {"--fault", "none@50", "--fault", "none@51", "--fault", "none@52"};
-    }
+    // The channel frame of the tuning mode (channel 1, chosen on entry before) is not answered.
+    std::vector<std::string> RadioArgs() const override { return FaultOn("none", ChannelFrame(1), 2, 3); }
 };
 
 TEST_F(SilentTuningMode, FailingToEnterKeepsStateZero) {

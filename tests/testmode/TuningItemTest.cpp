@@ -55,7 +55,7 @@ TEST_F(TuningItem, OpeningBatteryStoredAt200SendsTheInvertedByte) {
         EnterTuningMode(w);
         const std::size_t mark = Mark();
         Open(w, 7);
-        EXPECT_EQ(Since(mark), OpenFrames({Key(0x16, 1), Key(0x16, 2)}, Value('B', 55)));
+        EXPECT_TRUE(FramesAre(Since(mark), OpenFrames({Key(0x16, 1), Key(0x16, 2)}, Value('B', 55))));
         EXPECT_EQ(w.TestWindowState, 2);
         EXPECT_EQ(w.editCurrentValue->Text(), "200");
         EXPECT_EQ(w.ProgressBar1->Position, 193);
@@ -106,7 +106,7 @@ TEST_P(OpeningItems, SendTheirKeyFramesInOrder) {
         const std::size_t mark = Mark();
         Open(w, c.item);
         const int byte = c.item == 9 ? 155 : 100;
-        EXPECT_EQ(Since(mark), OpenFrames(c.keys, Value(c.letter, byte)));
+        EXPECT_TRUE(FramesAre(Since(mark), OpenFrames(c.keys, Value(c.letter, byte))));
         EXPECT_EQ(w.TestWindowState, 2);
         EXPECT_EQ(frmMain->TuningNarrowItem, c.narrow);
         w.btnTuning->Click();
@@ -185,7 +185,7 @@ TEST_P(ValueSteps, MoveBothBarsAndSendTheValue) {
         EXPECT_EQ(w.ProgressBar1->Position, c.coarse);
         EXPECT_EQ(w.ProgressBar2->Position, c.fine);
         const std::vector<TFrameIn> sent = {Value('f', AnsiString(c.shown).ToInt())};
-        EXPECT_EQ(Since(mark), c.sent ? sent : std::vector<TFrameIn>{});
+        EXPECT_TRUE(FramesAre(Since(mark), c.sent ? sent : std::vector<TFrameIn>{}));
         w.btnTuning->Click();
     });
 }
@@ -206,7 +206,7 @@ TEST_F(TuningItem, TypingTooMuchShowsTheHighestValue) {
             EXPECT_EQ(w.editCurrentValue->Text(), "255");
             EXPECT_EQ(w.ProgressBar1->Position, 248);
             EXPECT_EQ(w.ProgressBar2->Position, 7);
-            EXPECT_EQ(Since(mark), std::vector<TFrameIn>{Value(letter, byte)}) << item;
+            EXPECT_TRUE(FramesAre(Since(mark), std::vector<TFrameIn>{Value(letter, byte)})) << item;
             w.btnTuning->Click();
         }
     });
@@ -238,12 +238,12 @@ TEST_F(TuningItem, OkStoresTheValueInTheRadioAndTheSettings) {
         Open(w, 8);
         std::size_t mark = Mark();
         TypeValue(w, "40");
-        EXPECT_EQ(Since(mark), std::vector<TFrameIn>{Value('M', 215)});
+        EXPECT_TRUE(FramesAre(Since(mark), std::vector<TFrameIn>{Value('M', 215)}));
         mark = Mark();
         w.btnTuneOk->Click();
         std::vector<TFrameIn> expected = {Value('M', 215)};
         Append(expected, StoreFrames(4));
-        EXPECT_EQ(Since(mark), expected);
+        EXPECT_TRUE(FramesAre(Since(mark), expected));
         EXPECT_EQ(StoredValue("SquelchTight"), "40");
         EXPECT_EQ(w.TestWindowState, 1);
         EXPECT_EQ(session.Status(), "Write Ok!");
@@ -267,7 +267,7 @@ TEST_F(TuningItem, CancelGivesTheRadioTheStoredValueBack) {
         w.btnTuning->Click();
         std::vector<TFrameIn> expected = {Value('B', 55)};
         Append(expected, StoreFrames(1));
-        EXPECT_EQ(Since(mark), expected);
+        EXPECT_TRUE(FramesAre(Since(mark), expected));
         EXPECT_EQ(StoredValue("Battery"), "200");
         EXPECT_EQ(w.TestWindowState, 1);
         EXPECT_EQ(frmMain->TuningItemStored, 1);
@@ -338,7 +338,7 @@ TEST_F(TuningItem, KeysOfStateTwo) {
         UserKey(w.editCurrentValue, Qt::Key_Right);
         UserKey(w.editCurrentValue, Qt::Key_Left);
         EXPECT_EQ(w.editCurrentValue->Text(), "51");
-        EXPECT_EQ(Since(mark), (std::vector<TFrameIn>{Value('f', 51), Value('f', 52), Value('f', 51)}));
+        EXPECT_TRUE(FramesAre(Since(mark), (std::vector<TFrameIn>{Value('f', 51), Value('f', 52), Value('f', 51)})));
         UserKey(w.editCurrentValue, Qt::Key_Return);  // stores, and its key-up does nothing more
         EXPECT_EQ(w.TestWindowState, 1);
         EXPECT_EQ(StoredValue("FrequencyTune"), "51");
@@ -360,7 +360,7 @@ TEST_F(TuningItem, TypedValueAndEnterStoreTheValueTheRadioGot) {
         UserKey(w.editCurrentValue, Qt::Key_Return);
         std::vector<TFrameIn> expected = {Value('f', 255), Value('f', 255)};
         Append(expected, StoreFrames(1));
-        EXPECT_EQ(Since(mark), expected);
+        EXPECT_TRUE(FramesAre(Since(mark), expected));
         EXPECT_EQ(StoredValue("FrequencyTune"), "255");
     });
 }
@@ -380,7 +380,7 @@ TEST_F(TuningItem, CancelByKeyDropsATypedNumber) {
     std::vector<TFrameIn> expected = {Value('f', 60)};
     Append(expected, StoreFrames(1));
     Append(expected, kClosing);
-    EXPECT_EQ(Since(mark), expected);
+    EXPECT_TRUE(FramesAre(Since(mark), expected));
 }
 
 TEST_F(TuningItem, EscLeavesTheItemAndTheTuningModeAndCloses) {
@@ -398,7 +398,7 @@ TEST_F(TuningItem, EscLeavesTheItemAndTheTuningModeAndCloses) {
     std::vector<TFrameIn> expected = {Value('f', 60)};
     Append(expected, StoreFrames(1));
     Append(expected, kClosing);
-    EXPECT_EQ(Since(mark), expected);
+    EXPECT_TRUE(FramesAre(Since(mark), expected));
     EXPECT_EQ(StoredValue("FrequencyTune"), "60");
 }
 
@@ -411,7 +411,7 @@ TEST_F(TuningItem, MainWindowCommandsOnTheFrameArea) {
         EXPECT_EQ(frmMain->RestoreTuningItem(area), 0);
         std::vector<TFrameIn> expected = {Value('f', 99)};
         Append(expected, StoreFrames(3));  // the channel the command held, not the value frame's bytes
-        EXPECT_EQ(Since(mark), expected);
+        EXPECT_TRUE(FramesAre(Since(mark), expected));
 
         frmMain->TuningItemStored = 1;
         mark = Mark();
@@ -422,7 +422,7 @@ TEST_F(TuningItem, MainWindowCommandsOnTheFrameArea) {
         mark = Mark();
         EXPECT_EQ(frmMain->EndTuning(command), 0);
         Append(expected, kClosing);
-        EXPECT_EQ(Since(mark), expected);
+        EXPECT_TRUE(FramesAre(Since(mark), expected));
     });
 }
 
@@ -443,12 +443,11 @@ TEST_F(TuningItem, ItemCodesAndNames) {
     EXPECT_EQ(frmMain->TuningItemCode(14, 1), 0);
 }
 
-// Frame numbers after the entry's 49: tuning mode 50-51, opening item 0 52-59.
+// Channel 1 is chosen on entry and again for the tuning mode; opening the item chooses it a
+// third time, and that gets no answer, nor its two repeats.
 class SilentOpen : public TuningItem {
 protected:
-    std::vector<std::string> RadioArgs() const override {
-        return {"--fault", "none@52", "--fault", "none@53", "--fault", "none@54"};
-    }
+    std::vector<std::string> RadioArgs() const override { return FaultOn("none", ChannelFrame(1), 3, 3); }
 };
 
 TEST_F(SilentOpen, AnItemThatFailsToOpenCanBeTriedAgain) {
@@ -471,17 +470,11 @@ TEST_F(SilentOpen, AnItemThatFailsToOpenCanBeTriedAgain) {
     });
 }
 
-// The store after OK: its value frame is 60, the three attempts 61-63, 64-66 and 67-69.
+// The store after OK: key 0x13 pressed is its first frame, pressed once before to open the
+// item; the three attempts, each sent three times, get no answer.
 class SilentStore : public TuningItem {
 protected:
-    std::vector<std::string> RadioArgs() const override {
-        std::vector<std::string> args;
-        for (int frame = 61; frame <= 69; ++frame) {
-            args.push_back("--fault");
-            args.push_back("none@" + std::to_string(frame));
-        }
-        return args;
-    }
+    std::vector<std::string> RadioArgs() const override { return FaultOn("none", Key(0x13, 1), 2, 9); }
 };
 
 TEST_F(SilentStore, OkThatFailsThreeTimesKeepsTheItemOpen) {
@@ -504,12 +497,11 @@ TEST_F(SilentStore, OkThatFailsThreeTimesKeepsTheItemOpen) {
     });
 }
 
-// Cancel's value frame is 60.
+// Cancel gives the radio the item's value that opening it sent first: the factory memory's
+// frequency tuning value 128, copied on entry; that second time gets no answer.
 class SilentCancel : public TuningItem {
 protected:
-    std::vector<std::string> RadioArgs() const override {
-        return {"--fault", "none@60", "--fault", "none@61", "--fault", "none@62"};
-    }
+    std::vector<std::string> RadioArgs() const override { return FaultOn("none", Value('f', 128), 2, 3); }
 };
 
 TEST_F(SilentCancel, ACancelThatFailsKeepsTheItemOpenAndTheListLocked) {

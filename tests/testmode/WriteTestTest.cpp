@@ -2,6 +2,7 @@
 // records into the stand-in radio.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Main.h"
@@ -145,9 +146,9 @@ TEST_F(TuningValuesList, OkWritesTheTwoRecordsOfTheSettings) {
         list.btnOk->Click();
     });
     EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{"Write data successful!"});
-    EXPECT_EQ(radio.Frames(), (std::vector<TFrameIn>{Frame("STX", {0x02}), Frame("PROGRAM", "PROGRAM"),
-                                                     Frame("STX", {0x02}), Frame("ACK", {0x06}),
-                                                     WriteFrame(0x3F0, kRecord3F0), WriteFrame(0x3F8, kRecord3F8)}));
+    EXPECT_TRUE(FramesAre(radio.Frames(), {Frame("STX", {0x02}), Frame("PROGRAM", "PROGRAM"), Frame("STX", {0x02}),
+                                           Frame("ACK", {0x06}), WriteFrame(0x3F0, kRecord3F0),
+                                           WriteFrame(0x3F8, kRecord3F8)}));
     ASSERT_TRUE(radio.Stop());
     const TMemoryImage memory = radio.Memory();
     EXPECT_EQ(Bytes(memory, 0x3F0), kRecord3F0);
@@ -162,17 +163,20 @@ TEST_F(TuningValuesList, CancelWritesNothing) {
     EXPECT_EQ(frmWriteTest, nullptr);
 }
 
-// Frames 5 to 7: the first record and its two repeats.
+// The first record and its two repeats are not acknowledged.
 TEST_F(TuningValuesList, FirstRecordWithoutAckStopsTheWrite) {
-    TRadio radio(session, {"--fault", "noack@5", "--fault", "noack@6", "--fault", "noack@7"});
+    TRadio radio(session, FaultOn("noack", WriteFrame(0x3F0, kRecord3F0), 1, 3));
     session.Unlock(2);
     SetValues();
     session.script.Answer(mrOk);
     Show([&](TfrmWriteTest& list) { list.btnOk->Click(); });
     EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{"Write data failed!"});
     const std::vector<TFrameIn> frames = radio.Frames();
-    ASSERT_EQ(frames.size(), 7u);
-    for (std::size_t i = 4; i < 7; ++i) EXPECT_EQ(frames[i], WriteFrame(0x3F0, kRecord3F0));
+    std::vector<TFrameIn> expected = {Frame("STX", {0x02}), Frame("PROGRAM", "PROGRAM"), Frame("STX", {0x02}),
+                                      Frame("ACK", {0x06})};
+    expected.insert(expected.end(), 3, WriteFrame(0x3F0, kRecord3F0));
+    EXPECT_TRUE(FramesAre(frames, expected));
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), WriteFrame(0x3F0, kRecord3F0)), 3);
     ASSERT_TRUE(radio.Stop());
     EXPECT_NE(Bytes(radio.Memory(), 0x3F8), kRecord3F8);
 }
