@@ -6,14 +6,18 @@
 //
 // After the read, the time from the radio's last answer until the read has shown its result
 // (the closing frames, then the grid and the settings decoded into the panel and the INI
-// files), and the disk syncs of the read and its decode.
+// files), and the disk syncs of the read and its decode. The pauses as the radio saw them:
+// the middle gap after a block read and after an ACK (a quarter of the pause). Last, how
+// long an unanswered signalling frame of the test window waits before it counts as sent.
 //
 //   ctest -C Bench -L bench --verbose        or        bench/clone/bench_clone
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "AppSession.h"
@@ -88,6 +92,19 @@ std::filesystem::path RadioFolder(const std::filesystem::path& fallback) {
     return mkdtemp(pattern) ? std::filesystem::path(pattern) : fallback;
 }
 
+// The middle one of the gaps, in ms, between a frame of one kind and the frame after it,
+// among frames first .. last - 1.
+double MedianGapAfter(const std::vector<TRadioFrame>& frames, const std::string& kind, std::size_t first,
+                      std::size_t last) {
+    std::vector<double> gaps;
+    for (std::size_t i = first; i + 1 < last && i + 1 < frames.size(); ++i) {
+        if (frames[i].kind == kind) gaps.push_back(1000 * (frames[i + 1].seconds - frames[i].seconds));
+    }
+    if (gaps.empty()) return 0;
+    std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
 bool Report(const char* what, double measured, const Floor& floor, std::size_t framesSeen, int result) {
     const double ratio = measured / floor.floor;
     std::printf("%-5s  measured %7.3f s  floor %7.3f s (pauses %7.3f s, line %6.3f s)  ratio %.4f  frames %zu/%zu  %s\n",
@@ -136,7 +153,22 @@ int main() {
     const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     std::printf("read   last answer to result %6.1f ms (closing frames %5.1f ms, decode %5.1f ms)  syncs %zu\n",
                 ms(shown - lastAnswer), ms(readEnd - lastAnswer), ms(shown - readEnd), readSyncs);
+    const std::vector<TRadioFrame> frames = radio.FramesIn();
+    std::printf("read   middle gap after a block read %5.1f ms, after an ACK %5.1f ms (pauses %d and %d ms)\n",
+                MedianGapAfter(frames, "READ", 4, readFrames - 2), MedianGapAfter(frames, "ACK", 4, readFrames - 2),
+                kWaitInterval, kWaitInterval / 4);
+
+    // The radio, out of programming mode after the write, answers no signalling frame.
+    frmMain->TestModeActive = 1;
+    frmMain->ExpectReply = 1;
+    frmMain->ExpectedReplyLength = 1;
+    const unsigned char signalling[] = {'S', 0x08, 0x85};
+    began = Clock::now();
+    const int signalled = frmMain->SendAndWait(signalling, 3);
+    std::printf("test   unanswered signalling frame counted as sent after %6.1f ms  %s\n", ms(Clock::now() - began),
+                signalled == 0 ? "ok" : "FAILED");
+    frmMain->TestModeActive = 0;
     radio.Stop();
     if (radioFolder != app.Dir()) std::filesystem::remove_all(radioFolder);
-    return readOk && writeOk ? 0 : 1;
+    return readOk && writeOk && signalled == 0 ? 0 : 1;
 }

@@ -55,8 +55,8 @@ private:
 
 TEST(ThreadTest, SuspendedUntilResumedThenTerminatedAndWaited) {
     LoopThread thread(true);
-    std::this_thread::sleep_for(20ms);
     EXPECT_EQ(thread.loops, 0);
+    EXPECT_FALSE(thread.GetFinished());
     thread.Resume();
     while (thread.loops == 0) std::this_thread::sleep_for(1ms);
     thread.Terminate();

@@ -110,11 +110,12 @@ TEST_F(CommThreaded, AMissingFileEndsOnlyItsWriter) {
     ASSERT_TRUE(comm.OpenPort());
     const char name[] = "/nonexistent/qx-file";
     comm.Send(reinterpret_cast<const unsigned char*>(name), sizeof name - 1, 1);
-    std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(comm.bPortOpen);
-    EXPECT_EQ(log.Count("OnBeforeSendFile"), 0);
-    SendBytes({0x01});
+    SendBytes({0x01});  // a writer that a closed port would leave with nothing to write
     EXPECT_TRUE(WaitWritten(1));
+    EXPECT_TRUE(comm.bPortOpen);
+    comm.ClosePort();  // waits for every writer, the one of the missing file too
+    EXPECT_EQ(log.Count("OnBeforeSendFile"), 0);
+    EXPECT_EQ(log.Count("OnPortClosed"), 1);
 }
 
 TEST_F(CommThreaded, DestroyingAnOpenComponentWithBlockedThreadsReturns) {

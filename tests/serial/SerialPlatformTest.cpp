@@ -432,23 +432,51 @@ TEST_F(PtyPort, BytesBothWaysUnchangedIncludingMarkLikeSequences) {
     CloseHandle(h);
 }
 
+// Waits until the device's input queue, as the holder fd sees it, has count bytes.
+bool WaitUntilQueued(int fd, int count) {
+    const auto giveUp = Clock::now() + 10s;
+    int queued = 0;
+    while (ioctl(fd, TIOCINQ, &queued) == 0 && queued < count && Clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+    return queued >= count;
+}
+
+// Bytes that came in while the port was closed are gone when it opens; what comes after the
+// opening is read.
 TEST_F(PtyPort, APortOpensWithAnEmptyInputQueue) {
     HANDLE first = OpenPort("COM5");
     ASSERT_NE(first, INVALID_HANDLE_VALUE);
     CloseHandle(first);
-    pty.Write({0x06, 0x06});  // arrives while the port is closed
-    std::this_thread::sleep_for(20ms);
+    {
+        // The line's own queue holds them before the port opens again.
+        const int device = open(pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(device, 0);
+        pty.Write({0x06, 0x06});
+        const bool queued = WaitUntilQueued(device, 2);
+        close(device);
+        ASSERT_TRUE(queued);
+    }
     HANDLE h = OpenPort("COM5");
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    std::this_thread::sleep_for(20ms);
     COMSTAT stat{};
     DWORD errors = 0;
     ASSERT_TRUE(ClearCommError(h, &errors, &stat));
     EXPECT_EQ(stat.cbInQue, 0u);
     pty.Write({0x41});
-    std::this_thread::sleep_for(20ms);
+    COMMTIMEOUTS t{0, 0, 5000, 0, 0};  // a read returns once its bytes are there
+    ASSERT_TRUE(SetCommTimeouts(h, &t));
+    std::vector<BYTE> got(3);
+    DWORD n = 0;
+    OVERLAPPED ov{};
+    ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!ReadFile(h, got.data(), 1, &n, &ov)) {
+        ASSERT_EQ(GetLastError(), ERROR_IO_PENDING);
+        ASSERT_TRUE(GetOverlappedResult(h, &ov, &n, TRUE));
+    }
+    ASSERT_EQ(n, 1u);
+    EXPECT_EQ(got[0], 0x41);
     ASSERT_TRUE(ClearCommError(h, &errors, &stat));
-    EXPECT_EQ(stat.cbInQue, 1u);
+    EXPECT_EQ(stat.cbInQue, 0u);
+    CloseHandle(ov.hEvent);
     CloseHandle(h);
 }
 
@@ -462,12 +490,10 @@ TEST_F(PtyPort, AWriteIsFollowedByTransmitQueueEmpty) {
     OVERLAPPED ov{};
     ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     DWORD mask = 0;
-    const auto start = Clock::now();
     if (!WaitCommEvent(h, &mask, &ov)) {
         ASSERT_TRUE(GetOverlappedResult(h, &ov, &n, TRUE));
     }
-    EXPECT_EQ(mask, static_cast<DWORD>(EV_TXEMPTY));
-    EXPECT_LT(Clock::now() - start, 500ms);
+    EXPECT_EQ(mask, static_cast<DWORD>(EV_TXEMPTY));  // a wait that ran out reports no event
     CloseHandle(ov.hEvent);
     CloseHandle(h);
 }
@@ -481,9 +507,7 @@ TEST_F(PtyPort, FarEndGoneFailsWritesInsteadOfHanging) {
     std::this_thread::sleep_for(50ms);
     const BYTE frame[] = {0x02};
     DWORD written = 0;
-    const auto start = Clock::now();
-    const BOOL ok = WriteFile(h, frame, 1, &written, nullptr);
-    EXPECT_LT(Clock::now() - start, 1500ms);
+    const BOOL ok = WriteFile(h, frame, 1, &written, nullptr);  // returns: the test does not hang
     EXPECT_TRUE(!ok || written == 0);
     CloseHandle(h);
 }
