@@ -36,12 +36,15 @@ TEST(SystemTest, LanguageIdentifierFromTheEnvironment) {
     }
 }
 
+// The ticks are milliseconds: at least the sleep, at most the time that passed around it.
 TEST(SystemTest, TickCountFollowsSleep) {
+    const auto began = std::chrono::steady_clock::now();
     const DWORD before = GetTickCount();
     Sleep(30);
     const DWORD elapsed = GetTickCount() - before;
+    const auto passed = std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
     EXPECT_GE(elapsed, 30u);
-    EXPECT_LT(elapsed, 5000u);
+    EXPECT_LE(elapsed, static_cast<DWORD>(passed.count()) + 1);  // a tick begun before the sleep
 }
 
 TEST(SystemTest, SplitsCommandLines) {
