@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <ostream>
 
@@ -13,6 +12,7 @@
 #include "RealInput.h"
 #include "RealProgram.h"
 #include "RowNames.h"
+#include "Modul.h"
 #include "Start.h"
 
 namespace {
@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, AltWithALetter,
                                          AltLetter{"File", "alt+f", "&File"}),
                          qxtest::RowName{});
 
-// The picture is shown for real in its own modal loop; it would close itself after 5000 ms.
+// The picture is shown for real in its own modal loop. It would close itself after 5000 ms;
+// here its timer only counts its ticks, so that only the user's input can close it.
 class StartPicture : public testing::TestWithParam<bool> {
 protected:
     void TearDown() override { app.EndForms(); }
@@ -59,6 +60,8 @@ protected:
 TEST_P(StartPicture, ClosesOnTheUsersKeyOrClick) {
     const bool click = GetParam();
     app.CreateForms();
+    int ticks = 0;
+    DataModule1->Timer1->OnTimer = [&](TObject*) { ++ticks; };
     TRealDialogs real;
     TRealSteps steps;
     steps.ActivateModal();
@@ -68,12 +71,10 @@ TEST_P(StartPicture, ClosesOnTheUsersKeyOrClick) {
         steps.Key("space");
     }
     steps.Start();
-    QElapsedTimer shown;
-    shown.start();
     frmMain->Show();
     EXPECT_TRUE(steps.Done());
-    EXPECT_LT(shown.elapsed(), 4000) << "the picture closed itself, not on the user's input";
     EXPECT_FALSE(frmStart->Visible());
+    EXPECT_FALSE(DataModule1->Timer1->Enabled) << "closing stops the picture's timer (" << ticks << " ticks)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, StartPicture, testing::Values(false, true),

@@ -64,15 +64,14 @@ TEST_F(CommThreaded, ClosingEndsWritesHeldBackByFlowControl) {
     comm.FlowCtrl->Handshake = hsRTS;
     ASSERT_TRUE(comm.OpenPort());
     device->SetCts(false);
-    // One writer waits in its write (up to 50 s by the time-outs), two behind the gate.
-    SendBytes(Bytes(100, 1));
-    SendBytes(Bytes(100, 2));
-    SendBytes(Bytes(100, 3));
+    // One writer waits in its write, two behind the gate; by the time-outs (500 ms a byte)
+    // the write would outlast the test, so only the closing can end it.
+    SendBytes(Bytes(200, 1));
+    SendBytes(Bytes(200, 2));
+    SendBytes(Bytes(200, 3));
     ASSERT_TRUE(log.WaitFor("OnBeforeSendStr", 3));
     std::this_thread::sleep_for(50ms);
-    const auto start = Clock::now();
     EXPECT_TRUE(comm.ClosePort());
-    EXPECT_LT(Clock::now() - start, 1000ms);
     EXPECT_FALSE(comm.bPortOpen);
     EXPECT_EQ(log.Count("OnPortClosed"), 1);
     EXPECT_EQ(log.Count("OnAfterSendStr"), 0);
@@ -118,19 +117,19 @@ TEST_F(CommThreaded, AMissingFileEndsOnlyItsWriter) {
     EXPECT_EQ(log.Count("OnPortClosed"), 1);
 }
 
+// The blocked write would outlast the test by its time-outs (500 ms a byte): the
+// destructor is what ends it.
 TEST_F(CommThreaded, DestroyingAnOpenComponentWithBlockedThreadsReturns) {
-    const auto start = Clock::now();
     {
         TComm transient(nullptr);
         transient.Setting->ChangePort(COM7);
         transient.FlowCtrl->Handshake = hsRTS;
         ASSERT_TRUE(transient.OpenPort());
         device->SetCts(false);
-        const Bytes data(50, 9);
-        transient.Send(data.data(), 50, 0);
+        const Bytes data(200, 9);
+        transient.Send(data.data(), 200, 0);
         std::this_thread::sleep_for(30ms);
     }
-    EXPECT_LT(Clock::now() - start, 1500ms);
     EXPECT_FALSE(device->InUse());
 }
 
