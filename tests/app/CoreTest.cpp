@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BandLimits.h"
+#include "RowNames.h"
 #include "ModelCatalog.h"
 #include "SendPause.h"
 #include "TextTableData.h"
@@ -13,32 +14,34 @@ namespace {
 
 struct BandCase {
     const char* name;
+    const char* model;
     int min;
     int max;
 };
-void PrintTo(const BandCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+void PrintTo(const BandCase& c, std::ostream* os) { *os << '"' << c.model << '"'; }
 
 class ModelNameLimits : public testing::TestWithParam<BandCase> {};
 
 TEST_P(ModelNameLimits, TakeThreeCharactersAfterTheMarks) {
     const BandCase& c = GetParam();
-    BandLimits limits = BandLimitsFromModelName(c.name);
-    EXPECT_EQ(limits.Min, c.min) << c.name;
-    EXPECT_EQ(limits.Max, c.max) << c.name;
+    BandLimits limits = BandLimitsFromModelName(c.model);
+    EXPECT_EQ(limits.Min, c.min) << c.model;
+    EXPECT_EQ(limits.Max, c.max) << c.model;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ModelNameLimits,
-    testing::Values(BandCase{"UHF:450-470MHz RQ-8391S(2)", 450, 470},
-                    BandCase{"UHF:400-430MHz RQ-7391S(1)", 400, 430},
+    testing::Values(BandCase{"Band450To470", "UHF:450-470MHz RQ-8391S(2)", 450, 470},
+                    BandCase{"Band400To430", "UHF:400-430MHz RQ-7391S(1)", 400, 430},
                     // Only the first marks count; a later '-' in the model name is not looked at.
-                    BandCase{"UHF:400-430MHz RQ-7391S-1", 400, 430},
+                    BandCase{"LaterDashIgnored", "UHF:400-430MHz RQ-7391S-1", 400, 430},
                     // A two-digit limit followed by another character is no number: 0.
-                    BandCase{"UHF:45x-47yMHz", 0, 0},
-                    BandCase{"UHF:45-470MHz", 0, 470},
+                    BandCase{"TwoDigitLimitsAreNoNumber", "UHF:45x-47yMHz", 0, 0},
+                    BandCase{"TwoDigitLowestIsNoNumber", "UHF:45-470MHz", 0, 470},
                     // Without the marks the first three characters are read.
-                    BandCase{"460 band", 460, 460},
-                    BandCase{"", 0, 0}));
+                    BandCase{"NoMarksFirstThreeCharacters", "460 band", 460, 460},
+                    BandCase{"EmptyName", "", 0, 0}),
+    qxtest::RowName{});
 
 TEST(CustomBandLimits, FirstThreeCharactersOfEachFrequency) {
     BandLimits limits = BandLimitsFromCustomBand("400.00000", "470.00000");
@@ -55,6 +58,7 @@ TEST(BandEdge, ShortestFormWithFiveZeros) {
 }
 
 struct PauseCase {
+    const char* name;
     const char* text;
     int pause;
 };
@@ -67,12 +71,15 @@ TEST_P(SendPauseRule, DigitsOnlyFrom30To65) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SendPauseRule,
-                         testing::Values(PauseCase{"30", 30}, PauseCase{"65", 65}, PauseCase{"29", -1},
-                                         PauseCase{"66", -1}, PauseCase{"0040", 40}, PauseCase{"35.", -1},
-                                         PauseCase{"3 5", -1}, PauseCase{"-40", -1}, PauseCase{"+40", -1},
-                                         PauseCase{"200", -1}, PauseCase{"", -1},
-                                         PauseCase{"000000000000000000000040", 40},
-                                         PauseCase{"99999999999999999999", -1}));
+                         testing::Values(PauseCase{"Lowest", "30", 30}, PauseCase{"Highest", "65", 65},
+                                         PauseCase{"BelowLowest", "29", -1}, PauseCase{"AboveHighest", "66", -1},
+                                         PauseCase{"LeadingZeros", "0040", 40}, PauseCase{"Point", "35.", -1},
+                                         PauseCase{"Blank", "3 5", -1}, PauseCase{"Minus", "-40", -1},
+                                         PauseCase{"Plus", "+40", -1}, PauseCase{"ThreeDigits", "200", -1},
+                                         PauseCase{"Empty", "", -1},
+                                         PauseCase{"ManyLeadingZeros", "000000000000000000000040", 40},
+                                         PauseCase{"BeyondAnInt", "99999999999999999999", -1}),
+                         qxtest::RowName{});
 
 TEST(ModelTable, NamesAndSectionsByIndex) {
     EXPECT_EQ(ModelDisplayName(0), "RQ-7391S(1)");

@@ -133,6 +133,7 @@ TEST_F(Startup, ChineseStartUp) {
 
 // The first start follows the system language and records the choice.
 struct FirstRunCase {
+    const char* name;
     const char* firstRun;  // nullptr: the key is missing
     const char* locale;
     int language;
@@ -162,11 +163,14 @@ TEST_P(FirstRun, FollowsTheSystemLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstRun,
-                         testing::Values(FirstRunCase{"1", "zh_CN.UTF-8", 1}, FirstRunCase{"1", "zh_TW.UTF-8", 1},
-                                         FirstRunCase{nullptr, "zh_CN.UTF-8", 1}, FirstRunCase{"1", "en_US.UTF-8", 0},
-                                         FirstRunCase{"1", "de_DE.UTF-8", 0},
+                         testing::Values(FirstRunCase{"SimplifiedChinese", "1", "zh_CN.UTF-8", 1},
+                                         FirstRunCase{"TraditionalChinese", "1", "zh_TW.UTF-8", 1},
+                                         FirstRunCase{"KeyMissing", nullptr, "zh_CN.UTF-8", 1},
+                                         FirstRunCase{"English", "1", "en_US.UTF-8", 0},
+                                         FirstRunCase{"German", "1", "de_DE.UTF-8", 0},
                                          // A FirstRun that is no number counts as 1.
-                                         FirstRunCase{"yes", "zh_CN.UTF-8", 1}));
+                                         FirstRunCase{"NoNumber", "yes", "zh_CN.UTF-8", 1}),
+                         qxtest::RowName{});
 
 TEST_F(Startup, AfterTheFirstRunTheStoredLanguageHolds) {
     SetIni("config.ini", "default", "FirstRun", "0");
@@ -434,7 +438,7 @@ TEST_P(StartPicture, InTheLanguageWithTheTimerRunning) {
     EXPECT_FALSE(frmStart->Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StartPicture, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Languages, StartPicture, testing::Values(0, 1), qxtest::LanguageName{});
 
 TEST_F(Startup, StartPictureClosesOnAKeyOrAClick) {
     CreateForms();

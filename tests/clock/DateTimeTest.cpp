@@ -1,11 +1,13 @@
 // The class library's time of day: formats, the long time format and the clock source.
 #include <gtest/gtest.h>
 
+#include "RowNames.h"
 #include "vcl/core/DateTime.h"
 
 namespace {
 
 struct FormatRow {
+    const char* name;
     const char* format;
     unsigned hour, min, sec, msec;
     const char* expected;
@@ -24,18 +26,19 @@ TEST_P(FormatTimeTable, Formats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DateTime, FormatTimeTable,
-                         testing::Values(FormatRow{"hh:nn:ss", 13, 5, 9, 250, "13:05:09"},
-                                         FormatRow{"h:n:s", 3, 4, 5, 0, "3:4:5"},
-                                         FormatRow{"HH:NN:SS", 7, 8, 9, 0, "07:08:09"},
-                                         FormatRow{"hh:nn:ss.zzz", 1, 2, 3, 45, "01:02:03.045"},
-                                         FormatRow{"h:nn:ss AMPM", 0, 30, 0, 0, "12:30:00 AM"},
-                                         FormatRow{"h:nn:ss AMPM", 12, 0, 1, 0, "12:00:01 PM"},
-                                         FormatRow{"hh:nn am/pm", 23, 15, 0, 0, "11:15 pm"},
-                                         FormatRow{"hh:nn AM/PM", 9, 15, 0, 0, "09:15 AM"},
-                                         FormatRow{"hh'h'nn\"m\"", 9, 7, 0, 0, "09h07m"},
-                                         FormatRow{"'ss' ss", 9, 7, 6, 0, "ss 06"},
-                                         FormatRow{"hh:nn:ss", 10, 0, 0, 999, "10:00:00"},
-                                         FormatRow{"", 10, 0, 0, 0, ""}));
+                         testing::Values(FormatRow{"TwoDigits", "hh:nn:ss", 13, 5, 9, 250, "13:05:09"},
+                                         FormatRow{"OneDigit", "h:n:s", 3, 4, 5, 0, "3:4:5"},
+                                         FormatRow{"CapitalLetters", "HH:NN:SS", 7, 8, 9, 0, "07:08:09"},
+                                         FormatRow{"Milliseconds", "hh:nn:ss.zzz", 1, 2, 3, 45, "01:02:03.045"},
+                                         FormatRow{"MidnightAm", "h:nn:ss AMPM", 0, 30, 0, 0, "12:30:00 AM"},
+                                         FormatRow{"NoonPm", "h:nn:ss AMPM", 12, 0, 1, 0, "12:00:01 PM"},
+                                         FormatRow{"LowerCaseAmPm", "hh:nn am/pm", 23, 15, 0, 0, "11:15 pm"},
+                                         FormatRow{"UpperCaseAmPm", "hh:nn AM/PM", 9, 15, 0, 0, "09:15 AM"},
+                                         FormatRow{"QuotedLiterals", "hh'h'nn\"m\"", 9, 7, 0, 0, "09h07m"},
+                                         FormatRow{"QuotedSpecifier", "'ss' ss", 9, 7, 6, 0, "ss 06"},
+                                         FormatRow{"MillisecondsNotShown", "hh:nn:ss", 10, 0, 0, 999, "10:00:00"},
+                                         FormatRow{"EmptyFormat", "", 10, 0, 0, 0, ""}),
+    qxtest::RowName{});
 
 TEST(DateTime, TimeToStrUsesTheLongTimeFormat) {
     const AnsiString saved = GetLongTimeFormat();

@@ -2,14 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "CommFixture.h"
+#include "RowNames.h"
 #include "TempConfig.h"
 #include "vcl/core/ComponentPalette.h"
 
 using Names = std::vector<std::string>;
-
-// Found by argument-dependent lookup, so it stands beside the enumeration, not in the
-// file's own namespace.
-static void PrintTo(_BPS rate, std::ostream* os) { *os << BPSNames[rate]; }
 
 namespace {
 
@@ -51,6 +48,7 @@ TEST(CommDefaults, BaudTableAndPortNames) {
 }
 
 struct HandshakeCase {
+    const char* name;
     _HandShake h;
     bool xon, hardware;
     DWORD control;
@@ -80,8 +78,11 @@ TEST_P(Handshakes, DeriveTheFlowValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Handshakes,
-                         ::testing::Values(HandshakeCase{hsNone, false, false, 0}, HandshakeCase{hsXonXoff, true, false, 1},
-                                           HandshakeCase{hsRTS, false, true, 2}, HandshakeCase{hsRTSXOnXOff, true, true, 3}));
+                         ::testing::Values(HandshakeCase{"None", hsNone, false, false, 0},
+                                           HandshakeCase{"XonXoff", hsXonXoff, true, false, 1},
+                                           HandshakeCase{"Rts", hsRTS, false, true, 2},
+                                           HandshakeCase{"RtsXonXoff", hsRTSXOnXOff, true, true, 3}),
+    qxtest::RowName{});
 
 TEST(CommDefaults, WriteIntervalIgnoresNegativeValues) {
     TComm comm(nullptr);
@@ -135,17 +136,31 @@ TEST_F(CommOpen, TheApplicationsConfiguration) {
     EXPECT_TRUE(device->Settings().ctsFlow);
 }
 
-class BaudRates : public CommFixture, public ::testing::WithParamInterface<_BPS> {};
+struct BaudCase {
+    const char* name;
+    _BPS rate;
+    friend void PrintTo(const BaudCase& c, std::ostream* os) { *os << BPSNames[c.rate]; }
+};
+
+class BaudRates : public CommFixture, public ::testing::WithParamInterface<BaudCase> {};
 
 TEST_P(BaudRates, EachValueOpensTheLineAtItsRate) {
-    ASSERT_TRUE(comm.Setting->ChangeBPS(GetParam()));
+    ASSERT_TRUE(comm.Setting->ChangeBPS(GetParam().rate));
     ASSERT_TRUE(comm.OpenPort());
-    EXPECT_EQ(device->Settings().baudRate, BaudTable[GetParam()]);
+    EXPECT_EQ(device->Settings().baudRate, BaudTable[GetParam().rate]);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BaudRates,
-                         ::testing::Values(B9600, B14400, B19200, B38400, B56000, B4800, B2400, B1200, B600, B300, B110, B115200,
-                                           B128000, B256000, B57600));
+                         ::testing::Values(BaudCase{"Baud9600", B9600}, BaudCase{"Baud14400", B14400},
+                                           BaudCase{"Baud19200", B19200}, BaudCase{"Baud38400", B38400},
+                                           BaudCase{"Baud56000", B56000}, BaudCase{"Baud4800", B4800},
+                                           BaudCase{"Baud2400", B2400}, BaudCase{"Baud1200", B1200},
+                                           BaudCase{"Baud600", B600},
+                                           BaudCase{"Baud300", B300},
+                                           BaudCase{"Baud110", B110},
+                                           BaudCase{"Baud115200", B115200}, BaudCase{"Baud128000", B128000},
+                                           BaudCase{"Baud256000", B256000}, BaudCase{"Baud57600", B57600}),
+                         qxtest::RowName{});
 
 TEST_F(CommOpen, FrameFormatReachesTheLine) {
     comm.Setting->DataBit = sbSeven;
@@ -171,6 +186,7 @@ TEST_F(CommOpen, RefusedLineSettingsFailTheOpen) {
 }
 
 struct AccessorCase {
+    const char* name;
     const char* what;
     bool (*write)(TComm&);  // writes a value other than the current one
     bool (*changed)(TComm&);
@@ -190,18 +206,21 @@ TEST_P(AccessorsWhileOpen, AreRefusedThenAcceptedAfterClose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AccessorsWhileOpen,
-    ::testing::Values(AccessorCase{"BPS", [](TComm& c) { return c.Setting->ChangeBPS(B57600); },
+    ::testing::Values(AccessorCase{"Bps", "BPS", [](TComm& c) { return c.Setting->ChangeBPS(B57600); },
                                    [](TComm& c) { return c.Setting->BPS == B57600; }},
-                      AccessorCase{"Port", [](TComm& c) { return c.Setting->ChangePort(COM2); },
+                      AccessorCase{"Port", "Port", [](TComm& c) { return c.Setting->ChangePort(COM2); },
                                    [](TComm& c) { return c.Setting->Port == COM2; }},
-                      AccessorCase{"StopBit", [](TComm& c) { return c.Setting->ChangeStopBit(dbTwoBit); },
+                      AccessorCase{"StopBit", "StopBit", [](TComm& c) { return c.Setting->ChangeStopBit(dbTwoBit); },
                                    [](TComm& c) { return c.Setting->StopBit == dbTwoBit; }},
-                      AccessorCase{"DataBit", [](TComm& c) { return c.Setting->ChangeDataBit(sbSeven); },
+                      AccessorCase{"DataBit", "DataBit", [](TComm& c) { return c.Setting->ChangeDataBit(sbSeven); },
                                    [](TComm& c) { return c.Setting->DataBit == sbSeven; }},
-                      AccessorCase{"ParityBit", [](TComm& c) { return c.Setting->ChangeParityBit(pbEven); },
+                      AccessorCase{"ParityBit",
+                                   "ParityBit", [](TComm& c) { return c.Setting->ChangeParityBit(pbEven); },
                                    [](TComm& c) { return c.Setting->ParityBit == pbEven; }},
-                      AccessorCase{"Handshake", [](TComm& c) { return c.FlowCtrl->ChangeHandshake(hsRTS); },
-                                   [](TComm& c) { return c.FlowCtrl->Handshake == hsRTS && c.FlowCtrl->RtsControl == 2; }}));
+                      AccessorCase{"Handshake",
+                                   "Handshake", [](TComm& c) { return c.FlowCtrl->ChangeHandshake(hsRTS); },
+                                   [](TComm& c) { return c.FlowCtrl->Handshake == hsRTS && c.FlowCtrl->RtsControl == 2; }}),
+    qxtest::RowName{});
 
 TEST_F(CommOpen, PropertyWritesGoThroughTheAccessors) {
     ASSERT_TRUE(comm.OpenPort());
@@ -245,6 +264,7 @@ TEST_F(CommOpen, AnAbsentPortIsRefused) {
 }
 
 struct InitStepCase {
+    const char* name;
     win32::CommOp op;
     const char* step;
     friend void PrintTo(const InitStepCase& c, std::ostream* os) { *os << c.step; }
@@ -262,11 +282,12 @@ TEST_P(InitCommFailures, CloseThePortAndFailTheOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, InitCommFailures,
-                         ::testing::Values(InitStepCase{win32::CommOp::SetTimeouts, "time-outs"},
-                                           InitStepCase{win32::CommOp::Setup, "queues"},
-                                           InitStepCase{win32::CommOp::GetState, "get state"},
-                                           InitStepCase{win32::CommOp::SetState, "set state"},
-                                           InitStepCase{win32::CommOp::SetMask, "mask"}));
+                         ::testing::Values(InitStepCase{"SetTimeouts", win32::CommOp::SetTimeouts, "time-outs"},
+                                           InitStepCase{"Setup", win32::CommOp::Setup, "queues"},
+                                           InitStepCase{"GetState", win32::CommOp::GetState, "get state"},
+                                           InitStepCase{"SetState", win32::CommOp::SetState, "set state"},
+                                           InitStepCase{"SetMask", win32::CommOp::SetMask, "mask"}),
+    qxtest::RowName{});
 
 TEST_F(CommOpen, ClearDtrWithHandshakeIsRefused) {
     EXPECT_EQ(comm.FlowCtrl->ClearDtr(true), -1);  // closed

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "CommFixture.h"
+#include "RowNames.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -71,6 +72,7 @@ TEST_F(CommTransfer, LongDataGoesOutInBufferSizedChunksWithoutAClosedHandler) {
 
 // One row of the dispatch table: the port reports exactly `mask`, made to happen by `cause`.
 struct DispatchCase {
+    const char* name;
     const char* what;
     DWORD mask;
     std::function<void(win32::VirtualSerialDevice&, TComm&)> cause;
@@ -94,27 +96,30 @@ TEST_P(Dispatch, RaisesItsEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Dispatch,
     ::testing::Values(
-        DispatchCase{"EV_RXCHAR", EV_RXCHAR, [](auto& d, auto&) { d.Send({0x41, 0x42}); }, {"OnReceive"}},
-        DispatchCase{"EV_RXFLAG", EV_RXFLAG, [](auto& d, auto&) { d.Send({0x00}); }, {"OnReadFlag"}},
-        DispatchCase{"EV_TXEMPTY", EV_TXEMPTY, [](auto&, TComm& c) { c.Send(reinterpret_cast<const unsigned char*>("E"), 1, 0); },
+        DispatchCase{"RxChar", "EV_RXCHAR", EV_RXCHAR, [](auto& d, auto&) { d.Send({0x41, 0x42}); }, {"OnReceive"}},
+        DispatchCase{"RxFlag", "EV_RXFLAG", EV_RXFLAG, [](auto& d, auto&) { d.Send({0x00}); }, {"OnReadFlag"}},
+        DispatchCase{"TxEmpty",
+                     "EV_TXEMPTY", EV_TXEMPTY, [](auto&, TComm& c) { c.Send(reinterpret_cast<const unsigned char*>("E"), 1, 0); },
                      {"OnSent"}},
-        DispatchCase{"EV_CTS", EV_CTS, [](auto& d, auto&) { d.SetCts(false); }, {"OnCTSChange"}},
-        DispatchCase{"EV_DSR", EV_DSR, [](auto& d, auto&) { d.SetDsr(false); }, {"OnDSRChange"}},
-        DispatchCase{"EV_RLSD", EV_RLSD, [](auto& d, auto&) { d.SetRlsd(true); }, {"OnCDChange"}},
-        DispatchCase{"EV_BREAK", EV_BREAK, [](auto& d, auto&) { d.SendBreak(); }, {"OnBreak"}},
-        DispatchCase{"EV_ERR", EV_ERR, [](auto& d, auto&) { d.SendFaulty(0x41, win32::LineFault::Framing); }, {"OnError"}},
-        DispatchCase{"EV_RING reads what waits", EV_RING,
+        DispatchCase{"Cts", "EV_CTS", EV_CTS, [](auto& d, auto&) { d.SetCts(false); }, {"OnCTSChange"}},
+        DispatchCase{"Dsr", "EV_DSR", EV_DSR, [](auto& d, auto&) { d.SetDsr(false); }, {"OnDSRChange"}},
+        DispatchCase{"Rlsd", "EV_RLSD", EV_RLSD, [](auto& d, auto&) { d.SetRlsd(true); }, {"OnCDChange"}},
+        DispatchCase{"Break", "EV_BREAK", EV_BREAK, [](auto& d, auto&) { d.SendBreak(); }, {"OnBreak"}},
+        DispatchCase{"Err",
+                     "EV_ERR", EV_ERR, [](auto& d, auto&) { d.SendFaulty(0x41, win32::LineFault::Framing); }, {"OnError"}},
+        DispatchCase{"RingReadsWhatWaits", "EV_RING reads what waits", EV_RING,
                      [](auto& d, auto&) {
                          d.Send({0x06});
                          d.SetRing(true);
                      },
                      {"OnReceive"}},
-        DispatchCase{"several at once read what waits", 0x1FF,
+        DispatchCase{"SeveralAtOnceReadWhatWaits", "several at once read what waits", 0x1FF,
                      [](auto& d, auto&) {
                          d.Send({0x06});
                          d.SetCts(false);
                      },
-                     {"OnReceive"}}));
+                     {"OnReceive"}}),
+    qxtest::RowName{});
 
 TEST_F(CommTransfer, OnlyTxEmptyAfterASendRaisesOnSentAndReadsNothing) {
     Open();
@@ -263,6 +268,7 @@ TEST_F(CommTransfer, AGateClosedByCtsEndsTheWriteAtItsTimeOut) {
 }
 
 struct Hex2CharCase {
+    const char* name;
     std::string text;
     Bytes bytes;          // expected at the start of out
     const char* message;  // nullptr: none
@@ -291,12 +297,17 @@ TEST_P(Hex2Char, Converts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hex2Char,
-                         ::testing::Values(Hex2CharCase{"A", {0x0A}, nullptr}, Hex2CharCase{"G", {}, "Invalid char exist!"},
-                                           Hex2CharCase{"0x12", {}, "Invalid char exist!"}, Hex2CharCase{"FFFF", {0xFF, 0xFF}, nullptr},
-                                           Hex2CharCase{"ABC", {0xAB}, nullptr}, Hex2CharCase{"ab0c", {0xAB, 0x0C}, nullptr},
-                                           Hex2CharCase{"", {0x00}, nullptr},
-                                           Hex2CharCase{std::string(2048, 'A'), {}, "Too long Hex String!"},
-                                           Hex2CharCase{std::string(2047, 'F'), Bytes(1023, 0xFF), nullptr}));
+                         ::testing::Values(Hex2CharCase{"OneDigit", "A", {0x0A}, nullptr},
+                                           Hex2CharCase{"NoHexDigit", "G", {}, "Invalid char exist!"},
+                                           Hex2CharCase{"HexPrefix", "0x12", {}, "Invalid char exist!"},
+                                           Hex2CharCase{"FourDigits", "FFFF", {0xFF, 0xFF}, nullptr},
+                                           Hex2CharCase{"OddDigitsDropTheLast", "ABC", {0xAB}, nullptr},
+                                           Hex2CharCase{"SmallLetters", "ab0c", {0xAB, 0x0C}, nullptr},
+                                           Hex2CharCase{"Empty", "", {0x00}, nullptr},
+                                           Hex2CharCase{"TooLong", std::string(2048, 'A'), {}, "Too long Hex String!"},
+                                           Hex2CharCase{"LongestAccepted",
+                                                        std::string(2047, 'F'), Bytes(1023, 0xFF), nullptr}),
+    qxtest::RowName{});
 
 TEST(Char2Hex, TwoUpperCaseDigitsPerByte) {
     const unsigned char a[] = {0x00, 0x0A, 0xFF};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "RowNames.h"
 #include "VirtualPortFixture.h"
 #include "win32/SerialPort.h"
 
@@ -220,6 +221,7 @@ TEST_F(Driver, WireThatTakesLessMakesAShortWrite) {
 }
 
 struct LineErrorCase {
+    const char* name;
     LineFault fault;
     DWORD error;
     DWORD event;
@@ -247,10 +249,11 @@ TEST_P(LineErrors, SetTheErrorStateAndTheirEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LineErrors,
-                         ::testing::Values(LineErrorCase{LineFault::Parity, CE_RXPARITY, EV_ERR, true},
-                                           LineErrorCase{LineFault::Framing, CE_FRAME, EV_ERR, true},
-                                           LineErrorCase{LineFault::Overrun, CE_OVERRUN, EV_ERR, true},
-                                           LineErrorCase{LineFault::Break, CE_BREAK, EV_BREAK, false}));
+                         ::testing::Values(LineErrorCase{"Parity", LineFault::Parity, CE_RXPARITY, EV_ERR, true},
+                                           LineErrorCase{"Framing", LineFault::Framing, CE_FRAME, EV_ERR, true},
+                                           LineErrorCase{"Overrun", LineFault::Overrun, CE_OVERRUN, EV_ERR, true},
+                                           LineErrorCase{"Break", LineFault::Break, CE_BREAK, EV_BREAK, false}),
+    qxtest::RowName{});
 
 TEST_F(Driver, ParityErrorsAreReplacedByTheErrorChar) {
     Change([](DCB& d) {
@@ -320,6 +323,7 @@ TEST_F(Driver, PurgeAndCloseEndPendingOperations) {
 }
 
 struct BadDcbCase {
+    const char* name;
     const char* what;
     void (*edit)(DCB&);
     friend void PrintTo(const BadDcbCase& c, std::ostream* os) { *os << c.what; }
@@ -343,12 +347,16 @@ TEST_P(RefusedSettings, SetCommStateFailsAndKeepsTheOldState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dcb, RefusedSettings,
-    ::testing::Values(BadDcbCase{"4 data bits", [](DCB& d) { d.ByteSize = 4; }},
-                      BadDcbCase{"1.5 stop bits with 8 data bits", [](DCB& d) { d.StopBits = ONE5STOPBITS; }},
-                      BadDcbCase{"2 stop bits with 5 data bits", [](DCB& d) { d.ByteSize = 5; d.StopBits = TWOSTOPBITS; }},
-                      BadDcbCase{"DTR control 3", [](DCB& d) { d.fDtrControl = 3; }},
-                      BadDcbCase{"parity 5", [](DCB& d) { d.Parity = 5; }},
-                      BadDcbCase{"XON equals XOFF", [](DCB& d) { d.fOutX = 1; d.XonChar = d.XoffChar = 0x11; }}));
+    ::testing::Values(BadDcbCase{"FourDataBits", "4 data bits", [](DCB& d) { d.ByteSize = 4; }},
+                      BadDcbCase{"OneAndAHalfStopsWithEightBits",
+                                 "1.5 stop bits with 8 data bits", [](DCB& d) { d.StopBits = ONE5STOPBITS; }},
+                      BadDcbCase{"TwoStopsWithFiveBits",
+                                 "2 stop bits with 5 data bits", [](DCB& d) { d.ByteSize = 5; d.StopBits = TWOSTOPBITS; }},
+                      BadDcbCase{"DtrControl3", "DTR control 3", [](DCB& d) { d.fDtrControl = 3; }},
+                      BadDcbCase{"Parity5", "parity 5", [](DCB& d) { d.Parity = 5; }},
+                      BadDcbCase{"XonEqualsXoff",
+                                 "XON equals XOFF", [](DCB& d) { d.fOutX = 1; d.XonChar = d.XoffChar = 0x11; }}),
+    qxtest::RowName{});
 
 TEST_F(Driver, SettingsReachTheLineAndHandshakedLinesRefuseManualControl) {
     Change([](DCB& d) {

@@ -69,18 +69,26 @@ TEST(CommEvents, ClosedOrForeignHandlesFailCleanly) {
 
 struct PortNameCase {
     const char* name;
+    const char* port;
     int number;
-    friend void PrintTo(const PortNameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+    friend void PrintTo(const PortNameCase& c, std::ostream* os) { *os << '"' << c.port << '"'; }
 };
 
 class CommPortNames : public ::testing::TestWithParam<PortNameCase> {};
 
-TEST_P(CommPortNames, Number) { EXPECT_EQ(win32::CommPortNumber(GetParam().name), GetParam().number); }
+TEST_P(CommPortNames, Number) { EXPECT_EQ(win32::CommPortNumber(GetParam().port), GetParam().number); }
 
 INSTANTIATE_TEST_SUITE_P(Names, CommPortNames,
-                         ::testing::Values(PortNameCase{"COM1", 1}, PortNameCase{"COM9", 9}, PortNameCase{"com3", 3},
-                                           PortNameCase{"\\\\.\\COM4", 4}, PortNameCase{"COM0", 0}, PortNameCase{"COM10", 0},
-                                           PortNameCase{"COM", 0}, PortNameCase{"LPT1", 0}, PortNameCase{"", 0}));
+                         ::testing::Values(PortNameCase{"Com1", "COM1", 1},
+                                           PortNameCase{"Com9", "COM9", 9},
+                                           PortNameCase{"SmallLetters", "com3", 3},
+                                           PortNameCase{"DevicePrefix", "\\\\.\\COM4", 4},
+                                           PortNameCase{"Com0", "COM0", 0},
+                                           PortNameCase{"Com10", "COM10", 0},
+                                           PortNameCase{"NoNumber", "COM", 0},
+                                           PortNameCase{"Printer", "LPT1", 0},
+                                           PortNameCase{"Empty", "", 0}),
+    qxtest::RowName{});
 
 TEST(SerialDeviceMap, LinkWinsElseTheFallbackTty) {
     TempConfig config;
@@ -256,6 +264,7 @@ TEST(SerialClaim, LockFileNamesFollowTheDeviceBelowDev) {
 // ---- marked tty input ----
 
 struct MarkCase {
+    const char* name;
     const char* what;
     std::vector<BYTE> raw;
     std::vector<std::pair<BYTE, win32::LineFault>> expected;
@@ -287,11 +296,14 @@ TEST_P(Parmrk, Decodes) {
 using F = win32::LineFault;
 INSTANTIATE_TEST_SUITE_P(
     Marks, Parmrk,
-    ::testing::Values(MarkCase{"plain", {0x41, 0x00, 0x42}, {{0x41, F::None}, {0x00, F::None}, {0x42, F::None}}},
-                      MarkCase{"FF doubled", {0xFF, 0xFF, 0x01}, {{0xFF, F::None}, {0x01, F::None}}},
-                      MarkCase{"error mark", {0x30, 0xFF, 0x00, 0x41}, {{0x30, F::None}, {0x41, F::Parity}}},
-                      MarkCase{"break", {0xFF, 0x00, 0x00, 0x07}, {{0x00, F::Break}, {0x07, F::None}}},
-                      MarkCase{"lone FF", {0xFF, 0x12}, {{0xFF, F::None}, {0x12, F::None}}}));
+    ::testing::Values(MarkCase{"Plain",
+                               "plain", {0x41, 0x00, 0x42}, {{0x41, F::None}, {0x00, F::None}, {0x42, F::None}}},
+                      MarkCase{"FFDoubled", "FF doubled", {0xFF, 0xFF, 0x01}, {{0xFF, F::None}, {0x01, F::None}}},
+                      MarkCase{"ErrorMark",
+                               "error mark", {0x30, 0xFF, 0x00, 0x41}, {{0x30, F::None}, {0x41, F::Parity}}},
+                      MarkCase{"Break", "break", {0xFF, 0x00, 0x00, 0x07}, {{0x00, F::Break}, {0x07, F::None}}},
+                      MarkCase{"LoneFF", "lone FF", {0xFF, 0x12}, {{0xFF, F::None}, {0x12, F::None}}}),
+    qxtest::RowName{});
 
 // ---- the tty line over a pseudo-terminal ----
 
@@ -314,11 +326,13 @@ TEST_P(TermiosRates, EveryRateOfTheBaudTableReachesTheDevice) {
 
 INSTANTIATE_TEST_SUITE_P(BaudTable, TermiosRates,
                          ::testing::Values(9600, 14400, 19200, 38400, 56000, 4800, 2400, 1200, 600, 300, 110, 115200, 128000,
-                                           256000, 57600));
+                                           256000, 57600),
+                         qxtest::NumberName{"Baud"});
 
 // A pseudo-terminal keeps 8 data bits and no parity whatever it is told, so the frame
 // format is checked on the record itself.
 struct FrameCase {
+    const char* name;
     BYTE byteSize, parity, stopBits;
     tcflag_t size, parityBits;
     bool twoStops;
@@ -346,11 +360,15 @@ TEST_P(TermiosFrames, Compose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TermiosFrames,
-                         ::testing::Values(FrameCase{8, NOPARITY, ONESTOPBIT, CS8, 0, false},
-                                           FrameCase{7, ODDPARITY, TWOSTOPBITS, CS7, PARENB | PARODD, true},
-                                           FrameCase{6, EVENPARITY, ONESTOPBIT, CS6, PARENB, false},
-                                           FrameCase{5, MARKPARITY, ONE5STOPBITS, CS5, PARENB | PARODD | CMSPAR, true},
-                                           FrameCase{8, SPACEPARITY, ONESTOPBIT, CS8, PARENB | CMSPAR, false}));
+                         ::testing::Values(FrameCase{"EightNoParity", 8, NOPARITY, ONESTOPBIT, CS8, 0, false},
+                                           FrameCase{"SevenOddTwoStops",
+                                                     7, ODDPARITY, TWOSTOPBITS, CS7, PARENB | PARODD, true},
+                                           FrameCase{"SixEven", 6, EVENPARITY, ONESTOPBIT, CS6, PARENB, false},
+                                           FrameCase{"FiveMarkOneAndAHalfStops",
+                                                     5, MARKPARITY, ONE5STOPBITS, CS5, PARENB | PARODD | CMSPAR, true},
+                                           FrameCase{"EightSpace",
+                                                     8, SPACEPARITY, ONESTOPBIT, CS8, PARENB | CMSPAR, false}),
+    qxtest::RowName{});
 
 TEST(TermiosFlow, CtsFlowAndXonXoffReachTheRecord) {
     win32::LineSettings s;

@@ -169,11 +169,16 @@ TEST_F(TestModeEntry, EntryCommandComesFromTheSettings) {
 }
 
 // An entry command the radio cannot know is named with what it must hold; nothing is sent.
-class UnknownEntryCommand : public TestModeEntry, public testing::WithParamInterface<const char*> {};
+struct EntryCommandCase {
+    const char* name;
+    const char* command;  // nullptr: the key is missing
+};
+
+class UnknownEntryCommand : public TestModeEntry, public testing::WithParamInterface<EntryCommandCase> {};
 
 TEST_P(UnknownEntryCommand, IsReportedAndNothingIsSent) {
-    if (GetParam()) {
-        session.SetIni("config.ini", "default", "TestModeCommand", GetParam());
+    if (GetParam().command) {
+        session.SetIni("config.ini", "default", "TestModeCommand", GetParam().command);
     } else {
         session.DeleteIniKey("config.ini", "default", "TestModeCommand");
     }
@@ -191,7 +196,11 @@ TEST_P(UnknownEntryCommand, IsReportedAndNothingIsSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, UnknownEntryCommand,
-                         testing::Values("testmod", "TESTMODE", "TEST1OD", "", nullptr));
+                         testing::Values(EntryCommandCase{"SmallLetters", "testmod"},
+                                         EntryCommandCase{"EightLetters", "TESTMODE"},
+                                         EntryCommandCase{"ADigit", "TEST1OD"}, EntryCommandCase{"Empty", ""},
+                                         EntryCommandCase{"Missing", nullptr}),
+                         qxtest::RowName{});
 
 TEST_F(TestModeEntry, UnknownEntryCommandInChinese) {
     frmMain->Language = 1;

@@ -116,7 +116,7 @@ TEST_P(EditFamily, EachChannelWorksOnItsOwnTwoEdits) {
     EXPECT_EQ(Saved("SendFreq", p), "465.50000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, EditFamily, testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(Channels, EditFamily, testing::Range(1, 17), qxtest::NumberName{"Channel"});
 
 struct ExitCase {
     const char* name;

@@ -14,6 +14,7 @@
 #include "AppSession.h"
 #include "Main.h"
 #include "RadioLink.h"
+#include "RowNames.h"
 #include "Start.h"
 #include "test/TestMain.h"
 #include "vcl/gui/TextFit.h"
@@ -98,7 +99,6 @@ TEST_P(TextsFit, InEveryWindow) {
     EXPECT_TRUE(cut_.empty()) << cut_.size() << " texts do not fit:" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "English" : "Chinese"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::Values(0, 1), qxtest::LanguageName{});
 
 }  // namespace
