@@ -47,6 +47,16 @@ protected:
         return replies;
     }
 
+    // Waits until the port's input queue holds count bytes, without taking them.
+    bool WaitUntilQueued(DWORD count) {
+        const auto giveUp = Clock::now() + 10s;
+        COMSTAT stat{};
+        DWORD errors = 0;
+        while (ClearCommError(comm.hComm, &errors, &stat) && stat.cbInQue < count && Clock::now() < giveUp)
+            std::this_thread::sleep_for(1ms);
+        return stat.cbInQue >= count;
+    }
+
     void EnterProgramMode() {
         Exchange({0x02}, 0, 0ms);
         std::this_thread::sleep_for(150ms);
@@ -99,7 +109,7 @@ TEST_F(CommRadio, PacedAtTheLineRateOneWaitAfterThePauseCollectsTheAnswer) {
         replies.clear();
         const Bytes frame = {'R', 0x00, BYTE(address), 8};
         comm.Send(frame.data(), 4, 0);
-        std::this_thread::sleep_for(50ms);  // the program's pause after a frame
+        ASSERT_TRUE(WaitUntilQueued(12)) << "block " << address;  // as after the program's pause
         comm.WaitPort();
         ASSERT_EQ(replies.size(), 12u) << "block " << address;
         EXPECT_EQ(replies[2], address);
