@@ -8,8 +8,6 @@
 TMainCodecLink::TMainCodecLink(TfrmMain& form)
     : form_(form), codec_(codec::TCodecContext{form.Memory, form.Library, *this, *this, *this}) {}
 
-const codec::TOstrelEntries& TMainCodecLink::Library() const { return form_.Library; }
-
 // ---- the channel grid ----
 
 AnsiString TMainCodecLink::CellText(int row, int column) const { return form_.RowCells(row)[column]->Text; }

@@ -12,10 +12,9 @@ public:
     TMainCodecLink(const TMainCodecLink&) = delete;
     TMainCodecLink& operator=(const TMainCodecLink&) = delete;
 
-    // The codecs, and the library's entry points they call: the main window's own, empty
-    // until it has loaded the library at start-up (after the window and this link are made).
+    // The codecs call the main window's own entry points, empty until it has loaded the
+    // library at start-up (after the window and this link are made).
     codec::TRadioCodec& Codec() { return codec_; }
-    const codec::TOstrelEntries& Library() const;
 
     // codec::IChannelGrid
     AnsiString CellText(int row, int column) const override;

@@ -70,14 +70,6 @@ TEST_F(Startup, EnglishStartUp) {
     EXPECT_EQ(frmMain->Menu, DataModule1->eMainMenu);
     EXPECT_NE(frmMain->LibraryHandle, nullptr);
     EXPECT_NE(frmMain->Library.S2Double, nullptr);
-    // The codecs got the same entry points when the library was loaded.
-    const codec::TOstrelEntries& library = frmMain->CodecLink.Library();
-    EXPECT_EQ(library.DQTFormat, frmMain->Library.DQTFormat);
-    EXPECT_EQ(library.TakeLineFromBuf, frmMain->Library.TakeLineFromBuf);
-    EXPECT_EQ(library.R_WIniFile, frmMain->Library.R_WIniFile);
-    EXPECT_EQ(library.CharRange, frmMain->Library.CharRange);
-    EXPECT_EQ(library.GetDecimal, frmMain->Library.GetDecimal);
-    EXPECT_EQ(library.S2Double, frmMain->Library.S2Double);
     EXPECT_EQ(frmMain->tbNew->Caption, "New");
     EXPECT_EQ(frmMain->tbReadPhone->Caption, "Read");
     EXPECT_EQ(frmMain->tBtnExit->Caption, "Exit");
@@ -287,7 +279,6 @@ TEST_P(LibraryFailure, ErrorBoxAndTheProgramEnds) {
     EXPECT_TRUE(Application->Terminated);
     EXPECT_EQ(frmMain->LibraryHandle, nullptr);
     EXPECT_EQ(frmMain->Library.R_WIniFile, nullptr);
-    EXPECT_EQ(frmMain->CodecLink.Library().R_WIniFile, nullptr);
     EXPECT_EQ(frmMain->AskBeforeExit, 0);
     EXPECT_EQ(frmMain->GridCells[0]->Hint, "");
     EXPECT_EQ(frmMain->tbNew->Caption, "New");  // from the form: the captions were not set
