@@ -194,8 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRow{"Missing", nullptr, false, 0, {"Failed to open file!"}, "Ready."}),
     qxtest::RowName{});
 
+// The dialog leaves the current directory in the folder it showed; the command puts it back.
 TEST_F(DataFiles, OpenCancelledChangesNothing) {
-    app.script.CancelFile();
+    app.script.CancelFile(Path(app.Dir() / "Resource"));
     frmMain->tbOpenClick(frmMain);
     ASSERT_EQ(app.script.Shown().size(), 1u);
     EXPECT_EQ(app.script.Shown()[0].Request.InitialDir, Path(app.Dir()) + "\\resource");
@@ -223,6 +224,7 @@ TEST_P(SaveAsNames, NameWithoutPointGetsDat) {
     EXPECT_EQ(app.Status(0), "Saved!");
     EXPECT_EQ(app.Status(3), "File Name:" + Path(app.Dir() / row.saved));
     EXPECT_EQ(FileBytes(app.Dir() / row.saved), ImageOnFile());
+    EXPECT_EQ(fs::current_path(), app.Dir());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveAsNames,
@@ -232,12 +234,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveAsNames,
                          qxtest::RowName{});
 
 TEST_F(DataFiles, SaveAsStartsInTheResourceFolder) {
-    app.script.CancelFile();
+    app.script.CancelFile(Path(app.Dir() / "Resource"));
     frmMain->SaveAs();
     ASSERT_EQ(app.script.Shown().size(), 1u);
     EXPECT_EQ(app.script.Shown()[0].Kind(), TDialogKind::SaveFile);
     EXPECT_EQ(app.script.Shown()[0].Request.InitialDir, Path(app.Dir()) + "\\Resource");
     EXPECT_FALSE(fs::exists(Resource("data.dat")));
+    EXPECT_EQ(fs::current_path(), app.Dir());
 }
 
 TEST_F(DataFiles, SaveAsOntoAnExistingFile) {
@@ -250,6 +253,7 @@ TEST_F(DataFiles, SaveAsOntoAnExistingFile) {
     EXPECT_EQ(FileBytes(Resource("old.dat")), "old bytes");
     EXPECT_EQ(frmMain->CurrentFileName, name);
     EXPECT_EQ(app.Status(3), panel);
+    EXPECT_EQ(fs::current_path(), app.Dir());
 
     app.script.Answer(mrYes);
     SaveAs(Resource("old.dat"));

@@ -1,9 +1,14 @@
 // The dialog service: standard texts in both languages, scripted answers, modal forms.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
+#include <string>
 
+#include "RowNames.h"
 #include "TestSupport.h"
 
 namespace {
@@ -117,7 +122,16 @@ TEST(DialogScripting, InputQueryOkSetsTheValueCancelKeepsIt) {
     EXPECT_EQ(script.Shown()[0].Title(), "Time Interval");
 }
 
+namespace fs = std::filesystem;
+
+// Puts the current directory back at the end of a test whose dialogs move it.
+struct CurrentDirGuard {
+    fs::path saved = fs::current_path();
+    ~CurrentDirGuard() { fs::current_path(saved); }
+};
+
 TEST(DialogScripting, FileDialogsPickAndAddTheDefaultExtension) {
+    CurrentDirGuard keep;
     TestForm form;
     auto* save = new TSaveDialog(form.get());
     save->DefaultExt = "dat";
@@ -133,6 +147,60 @@ TEST(DialogScripting, FileDialogsPickAndAddTheDefaultExtension) {
     EXPECT_EQ(script.Shown()[0].Kind(), TDialogKind::SaveFile);
     EXPECT_EQ(script.Shown()[0].Request.Filter, "Data files (*.dat)|*.dat");
 }
+
+// A file dialog leaves the current directory at the folder the user showed last, as the
+// platform's does, chosen file or not; ofNoChangeDir keeps it where it was.
+struct FolderCase {
+    const char* name;
+    bool pick;           // else cancel
+    const char* shown;   // below the test folder: the file picked, or the folder shown ("" none)
+    bool noChangeDir;
+    const char* after;   // the current directory afterwards, below the test folder
+};
+using qxtest::PrintTo;
+
+class FileDialogFolders : public testing::TestWithParam<FolderCase> {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/qx-dialog-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = fs::canonical(pattern);
+        fs::create_directories(root / "start");
+        fs::create_directories(root / "data");
+        fs::current_path(root / "start");
+    }
+    void TearDown() override {
+        fs::current_path(keep.saved);
+        fs::remove_all(root);
+    }
+
+    CurrentDirGuard keep;
+    fs::path root;
+};
+
+TEST_P(FileDialogFolders, CurrentDirectoryAfterTheDialog) {
+    const FolderCase& c = GetParam();
+    TestForm form;
+    auto* open = new TOpenDialog(form.get());
+    if (c.noChangeDir) open->Options = TOpenOptions{ofHideReadOnly, ofNoChangeDir};
+    TDialogScript script;
+    const AnsiString shown = *c.shown ? AnsiString((root / c.shown).string()) : AnsiString();
+    if (c.pick) {
+        script.PickFile(shown);
+    } else {
+        script.CancelFile(shown);
+    }
+    EXPECT_EQ(open->Execute(), c.pick);
+    EXPECT_EQ(fs::current_path(), root / c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FileDialogFolders,
+                         testing::Values(FolderCase{"PickedFile", true, "data/radio.dat", false, "data"},
+                                         FolderCase{"CancelledAfterShowingAFolder", false, "data", false, "data"},
+                                         FolderCase{"CancelledWhereItOpened", false, "", false, "start"},
+                                         FolderCase{"PickedWithNoChangeDir", true, "data/radio.dat", true, "start"},
+                                         FolderCase{"CancelledWithNoChangeDir", false, "data", true, "start"}),
+                         qxtest::RowName{});
 
 class ModalForms : public testing::Test {
 protected:

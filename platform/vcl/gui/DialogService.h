@@ -42,6 +42,7 @@ struct TDialogAnswer {
     TModalResult Result = mrCancel;  // message boxes and modal forms; mrOk/mrCancel for the others
     AnsiString Value;                // input box text, chosen file name
     int FilterIndex = 1;
+    AnsiString Folder;               // file dialogs: the folder shown last, empty when none
 };
 
 // One shown dialog, as a test sees it afterwards.
@@ -86,7 +87,8 @@ public:
     TDialogScript& AnswerInput(const AnsiString& value);        // input box: OK with value
     TDialogScript& CancelInput();
     TDialogScript& PickFile(const AnsiString& fileName);        // open or save dialog
-    TDialogScript& CancelFile();
+    // Cancel, after the user has shown `browsedFolder` when it is not empty.
+    TDialogScript& CancelFile(const AnsiString& browsedFolder = "");
     // The next modal form: it is shown (OnShow), `run` is called with it (may click, type,
     // set ModalResult or Close), then it closes with its ModalResult, or with `result` when
     // none was set. OnCloseQuery/OnClose run as for a real close.

@@ -68,7 +68,8 @@ public:
     VCL_PROPERTY(TOpenDialog, AnsiString, Title);
     VCL_PROPERTY(TOpenDialog, TOpenOptions, Options);
     // Shows the dialog; true and FileName set when the user chose a file. A chosen name
-    // without extension gets DefaultExt.
+    // without extension gets DefaultExt. Without ofNoChangeDir the current directory is left
+    // at the folder the user showed last (the chosen file's), also when the user cancels.
     virtual bool Execute();
 
 protected:

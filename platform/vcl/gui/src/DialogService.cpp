@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "vcl/core/SysUtils.h"
 #include "vcl/gui/Forms.h"
 
 TDialogBackend& RealDialogs();  // QtDialogs.cpp
@@ -29,22 +30,22 @@ TDialogScript& TDialogScript::Answer(TModalResult result) {
 }
 
 TDialogScript& TDialogScript::AnswerInput(const AnsiString& value) {
-    inputs_.push_back(TDialogAnswer{mrOk, value, 1});
+    inputs_.push_back(TDialogAnswer{mrOk, value, 1, {}});
     return *this;
 }
 
 TDialogScript& TDialogScript::CancelInput() {
-    inputs_.push_back(TDialogAnswer{mrCancel, "", 1});
+    inputs_.push_back(TDialogAnswer{mrCancel, "", 1, {}});
     return *this;
 }
 
 TDialogScript& TDialogScript::PickFile(const AnsiString& fileName) {
-    files_.push_back(TDialogAnswer{mrOk, fileName, 1});
+    files_.push_back(TDialogAnswer{mrOk, fileName, 1, ExtractFilePath(fileName)});
     return *this;
 }
 
-TDialogScript& TDialogScript::CancelFile() {
-    files_.push_back(TDialogAnswer{mrCancel, "", 1});
+TDialogScript& TDialogScript::CancelFile(const AnsiString& browsedFolder) {
+    files_.push_back(TDialogAnswer{mrCancel, "", 1, browsedFolder});
     return *this;
 }
 

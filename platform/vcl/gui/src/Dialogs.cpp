@@ -117,6 +117,9 @@ bool TOpenDialog::Execute() {
     request.DefaultExt = defaultExt_;
     request.Options = options_;
     const TDialogAnswer answer = TDialogService::Instance().Show(request);
+    // The current directory follows the folder the user showed last, chosen file or not, as
+    // the platform's file dialog moves it; ofNoChangeDir keeps it where it was.
+    if (!options_.Contains(ofNoChangeDir) && !answer.Folder.IsEmpty()) SetCurrentDir(answer.Folder);
     if (answer.Result != mrOk || answer.Value.IsEmpty()) return false;
     AnsiString name = answer.Value;
     if (!defaultExt_.IsEmpty() && ExtractFileExt(name).IsEmpty()) {

@@ -2,6 +2,7 @@
 // with the class library's titles and button texts, and the modal loop of forms.
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,9 +83,9 @@ private:
         if (cancel) box.setEscapeButton(cancel);
         box.exec();
         for (auto& [button, result] : buttons) {
-            if (box.clickedButton() == button) return TDialogAnswer{result, "", 1};
+            if (box.clickedButton() == button) return TDialogAnswer{result, "", 1, {}};
         }
-        return TDialogAnswer{mrCancel, "", 1};
+        return TDialogAnswer{mrCancel, "", 1, {}};
     }
 
     TDialogAnswer Input(const TDialogRequest& request) {
@@ -95,8 +96,8 @@ private:
         // The class library's button texts, as its message boxes have them in every language.
         dialog.setOkButtonText(vclqt::ToQ(MsgDlgButtonText(mbOK)));
         dialog.setCancelButtonText(vclqt::ToQ(MsgDlgButtonText(mbCancel)));
-        if (dialog.exec() != QDialog::Accepted) return TDialogAnswer{mrCancel, "", 1};
-        return TDialogAnswer{mrOk, vclqt::FromQ(dialog.textValue()), 1};
+        if (dialog.exec() != QDialog::Accepted) return TDialogAnswer{mrCancel, "", 1, {}};
+        return TDialogAnswer{mrOk, vclqt::FromQ(dialog.textValue()), 1, {}};
     }
 
     TDialogAnswer File(const TDialogRequest& request) {
@@ -121,8 +122,12 @@ private:
             dialog.setDirectory(vclqt::ToQ(AnsiString(win32::ResolvePath(request.InitialDir.c_str()))));
         if (!request.FileName.IsEmpty()) dialog.selectFile(vclqt::ToQ(request.FileName));
         if (!request.DefaultExt.IsEmpty()) dialog.setDefaultSuffix(vclqt::ToQ(request.DefaultExt));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return TDialogAnswer{mrCancel, "", 1};
-        return TDialogAnswer{mrOk, vclqt::FromQ(dialog.selectedFiles().front()), ChosenFilter(dialog, filters)};
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return TDialogAnswer{mrCancel, "", 1, vclqt::FromQ(dialog.directory().absolutePath())};
+        }
+        const QString chosen = dialog.selectedFiles().front();
+        return TDialogAnswer{mrOk, vclqt::FromQ(chosen), ChosenFilter(dialog, filters),
+                             vclqt::FromQ(QFileInfo(chosen).absolutePath())};
     }
 
     TDialogAnswer Modal(const TDialogRequest& request) {
@@ -135,10 +140,10 @@ private:
             if (alive) form->EndModal();
             throw;
         }
-        if (!alive) return TDialogAnswer{mrCancel, "", 1};
+        if (!alive) return TDialogAnswer{mrCancel, "", 1, {}};
         const TModalResult result = form->GetModalResult();
         form->EndModal();
-        return TDialogAnswer{result, "", 1};
+        return TDialogAnswer{result, "", 1, {}};
     }
 };
 }  // namespace
