@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "serial/CommComponent.h"
+#include "ModalDialog.h"
 #include "Modul.h"
 #include "Start.h"
 #include "codec/SettingsFiles.h"
@@ -167,7 +168,7 @@ void TfrmMain::FormShow(TObject*) {
     BuildControlArrays();
     InitFromConfig();
     if (Application->Terminated) return;  // the program is ending: nothing more of the start-up runs
-    frmStart->ShowModal();
+    RunModal(frmStart, frmStart, TAfterModal::Keep);  // made by the program entry
     for (TEdit* cell : GridCells) cell->Hint = Text(kTextDoubleClickToEditChannel);
 }
 

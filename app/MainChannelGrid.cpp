@@ -1,9 +1,8 @@
 // The channel grid: opening a row, row colours, keyboard moves between cells, and the two
 // column-wide settings, bandwidth and power, that act on every used row.
-#include <memory>
-
 #include "Channel.h"
 #include "Main.h"
+#include "ModalDialog.h"
 #include "Modul.h"
 #include "codec/ChannelGrid.h"
 #include "codec/CodecWords.h"
@@ -24,11 +23,7 @@ bool TfrmMain::RowUsed(int row) { return !RowCells(row)[codec::ColReceive]->GetT
 // The editor paints the row back when it is closed or moves to another row.
 void TfrmMain::EditChannelRow(int row, TEdit** cells) {
     SetRowColors(cells, clWhite, clBlue);
-    std::unique_ptr<TfrmChannel> editor(frmChannel = new TfrmChannel(this, cells, row));
-    struct Forget {
-        ~Forget() { frmChannel = nullptr; }
-    } forget;
-    editor->ShowModal();
+    RunModal(frmChannel, new TfrmChannel(this, cells, row), TAfterModal::Destroy);
 }
 
 void TfrmMain::SetRowColors(TEdit** cells, TColor textColor, TColor backgroundColor) {

@@ -2,7 +2,6 @@
 // mode and the test window around it, the tuning commands the test window runs, the test
 // access, test frequency and tuning values dialogs, and the write of the two tuning records.
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "Main.h"
@@ -59,13 +58,10 @@ const std::vector<TTestFrame> kItemMenuKeys = {
 
 // Shows the test window modally and destroys it; its state when it closed.
 int RunTestWindow(TfrmMain& main) {
-    std::unique_ptr<TTestMain> window(new TTestMain(&main, main.TestCommandArea));
-    TestMain = window.get();
-    struct Forget {
-        ~Forget() { TestMain = nullptr; }
-    } forget;
-    window->ShowModal();
-    return window->TestWindowState;
+    int state = 0;
+    RunModal(TestMain, new TTestMain(&main, main.TestCommandArea), TAfterModal::Destroy,
+             [&state](TTestMain& window) { state = window.TestWindowState; });
+    return state;
 }
 
 // The radio's test-mode entry command as configured.
@@ -233,8 +229,7 @@ AnsiString TfrmMain::TuningItemName(unsigned item) {
 
 void TfrmMain::ShowPasswordDialog() {
     // Kept until the program ends, as every earlier one is; the application frees them.
-    frmPwd = new TfrmPwd(Application);
-    frmPwd->ShowModal();
+    RunModal(frmPwd, new TfrmPwd(Application), TAfterModal::Keep);
 }
 
 void TfrmMain::ShowTestSetDialog() {
