@@ -56,6 +56,23 @@ const std::vector<TTestFrame> kItemMenuKeys = {
     KeyFrame(testmode::kItemMenuKeyA, testmode::kPress), KeyFrame(testmode::kItemMenuKeyB, testmode::kPress),
     KeyFrame(testmode::kItemMenuKeyA, testmode::kRelease), KeyFrame(testmode::kItemMenuKeyB, testmode::kRelease)};
 
+// Each tuning command starts a fresh collection of the radio's answers before its first frame;
+// what differs between them is the length of the answer each frame waits for.
+constexpr int kFrameAnswer = 1;                    // the one byte that answers a test frame
+constexpr int kTuningRecordAnswer = kRecordLength;  // the record that answers a block read
+constexpr int kAnswerOfTheCommandsRun = 0;          // set by the commands it runs
+
+void StartTestAnswers(TfrmMain& main, int answerLength) {
+    if (answerLength != kAnswerOfTheCommandsRun) main.ExpectedReplyLength = answerLength;
+    main.ExpectReply = 1;
+    main.Memory.ReplyCount = 0;
+}
+
+void ShowTuningStatus(TfrmMain& main, int result) {
+    main.SetStatusText(0, result == 0 ? main.PickText("Tuning Mode...", "调整模式...")
+                                      : main.PickText("Failed Enter Tuning Mode...", "进入测试状态失败..."));
+}
+
 // Shows the test window modally and destroys it; its state when it closed.
 int RunTestWindow(TfrmMain& main) {
     int state = 0;
@@ -133,23 +150,18 @@ int TfrmMain::StartTesting() {
 }
 
 int TfrmMain::ReadTuningBlock() {
-    ExpectedReplyLength = kRecordLength;
-    ExpectReply = 1;
-    Memory.ReplyCount = 0;
+    StartTestAnswers(*this, kTuningRecordAnswer);
     if (SendTestFrames(*this, TestCommandArea, {testmode::BlockReadFrame(kTuningRecords[1])}) != 0) return 1;
-    ExpectedReplyLength = 1;
+    ExpectedReplyLength = kFrameAnswer;
     return SendTestFrames(*this, TestCommandArea, {AckFrame()});
 }
 
 int TfrmMain::EnterTuningMode(int channel, unsigned char code1, unsigned char code2) {
-    ExpectedReplyLength = 1;
-    ExpectReply = 1;
-    Memory.ReplyCount = 0;
+    StartTestAnswers(*this, kFrameAnswer);
     int result = SendTestFrames(*this, TestCommandArea, {ChannelFrame(channel)});
     Delay(2 * WaitInterval);
     if (result == 0) result = SendTestFrames(*this, TestCommandArea, {testmode::SignallingFrame(code1, code2)});
-    SetStatusText(0, result == 0 ? PickText("Tuning Mode...", "调整模式...")
-                                 : PickText("Failed Enter Tuning Mode...", "进入测试状态失败..."));
+    ShowTuningStatus(*this, result);
     return result;
 }
 
@@ -159,9 +171,7 @@ int TfrmMain::SelectTuningItem(const unsigned char* command, int once) {
     const unsigned char key = command[kCommandKey];
     const unsigned char letter = command[kCommandLetter];
     const unsigned char value = command[kCommandValue];
-    ExpectedReplyLength = 1;
-    ExpectReply = 1;
-    Memory.ReplyCount = 0;
+    StartTestAnswers(*this, kFrameAnswer);
     std::vector<TTestFrame> frames = {ChannelFrame(channel)};
     frames.insert(frames.end(), kItemMenuKeys.begin(), kItemMenuKeys.end());
     if (TuningNarrowItem == 1) frames.push_back(testmode::NarrowFrame());
@@ -171,15 +181,12 @@ int TfrmMain::SelectTuningItem(const unsigned char* command, int once) {
     }
     frames.push_back(ValueFrame(letter, value));
     const int result = SendTestFrames(*this, TestCommandArea, frames);
-    SetStatusText(0, result == 0 ? PickText("Tuning Mode...", "调整模式...")
-                                 : PickText("Failed Enter Tuning Mode...", "进入测试状态失败..."));
+    ShowTuningStatus(*this, result);
     return result;
 }
 
 int TfrmMain::StoreTuningItem(int channel) {
-    ExpectedReplyLength = 1;
-    ExpectReply = 1;
-    Memory.ReplyCount = 0;
+    StartTestAnswers(*this, kFrameAnswer);
     std::vector<TTestFrame> frames = kItemMenuKeys;
     frames.push_back(ChannelFrame(channel));
     return SendTestFrames(*this, TestCommandArea, frames);
@@ -189,17 +196,14 @@ int TfrmMain::RestoreTuningItem(const unsigned char* command) {
     const unsigned char channel = command[kCommandChannel];
     const unsigned char letter = command[kCommandLetter];
     const unsigned char value = command[kCommandValue];
-    ExpectedReplyLength = 1;
-    ExpectReply = 1;
-    Memory.ReplyCount = 0;
+    StartTestAnswers(*this, kFrameAnswer);
     if (SendTestFrames(*this, TestCommandArea, {ValueFrame(letter, value)}) != 0) return 1;
     return StoreTuningItem(channel);
 }
 
 int TfrmMain::EndTuning(const unsigned char* command) {
     if (TuningItemStored == 1) return 0;
-    ExpectReply = 1;
-    Memory.ReplyCount = 0;
+    StartTestAnswers(*this, kAnswerOfTheCommandsRun);
     if (RestoreTuningItem(command) != 0) return 1;
     return ReadTuningBlock();
 }

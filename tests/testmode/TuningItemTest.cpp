@@ -426,6 +426,55 @@ TEST_F(TuningItem, MainWindowCommandsOnTheFrameArea) {
     });
 }
 
+// Each tuning command collects the radio's answers afresh, from the start of the buffer,
+// waiting for its own answer length, whatever the command before it left.
+struct CommandStartRow {
+    const char* name;
+    int (*run)(const unsigned char* command);
+    unsigned char firstAnswer;  // ACK, or 'W' of the tuning record
+    int leftLength;             // the answer length left by the command before
+};
+
+constexpr unsigned char kRecordStart = 'W';
+constexpr unsigned char kAckAnswer = 0x06;
+constexpr int kLeftOver = 100;  // bytes an earlier command left in the buffer
+
+class TuningCommandStart : public TuningItem, public testing::WithParamInterface<CommandStartRow> {};
+
+TEST_P(TuningCommandStart, CollectsItsOwnAnswersAfresh) {
+    const CommandStartRow& row = GetParam();
+    Visit([&](TTestMain&) {
+        const unsigned char command[] = {1, 0x17, 'f', 50, 0};
+        frmMain->TuningItemStored = 0;
+        std::fill(frmMain->Memory.ReplyBuffer, frmMain->Memory.ReplyBuffer + kLeftOver, 0xEE);
+        frmMain->Memory.ReplyCount = kLeftOver;
+        frmMain->ExpectReply = 0;
+        frmMain->ExpectedReplyLength = row.leftLength;
+        EXPECT_EQ(row.run(command), 0);
+        EXPECT_LT(frmMain->Memory.ReplyCount, kLeftOver);
+        EXPECT_EQ(frmMain->Memory.ReplyBuffer[0], row.firstAnswer);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TuningCommandStart,
+    testing::Values(
+        CommandStartRow{"ReadTuningBlock", [](const unsigned char*) { return frmMain->ReadTuningBlock(); },
+                        kRecordStart, 1},
+        CommandStartRow{"EnterTuningMode", [](const unsigned char*) { return frmMain->EnterTuningMode(1, 0xFF, 0xFF); },
+                        kAckAnswer, 12},
+        CommandStartRow{"SelectTuningItem",
+                        [](const unsigned char* command) { return frmMain->SelectTuningItem(command, 1); }, kAckAnswer,
+                        12},
+        CommandStartRow{"StoreTuningItem", [](const unsigned char*) { return frmMain->StoreTuningItem(1); },
+                        kAckAnswer, 12},
+        CommandStartRow{"RestoreTuningItem",
+                        [](const unsigned char* command) { return frmMain->RestoreTuningItem(command); }, kAckAnswer,
+                        12},
+        CommandStartRow{"EndTuning", [](const unsigned char* command) { return frmMain->EndTuning(command); },
+                        kRecordStart, 12}),
+    qxtest::RowName{});
+
 TEST_F(TuningItem, ItemCodesAndNames) {
     const char* names[] = {"FrequencyTune", "HPowerLowestFreq", "HPowerMiddleFreq", "HPowerHighestFreq",
                            "LPowerLowestFreq", "LPowerMiddleFreq", "LPowerHighestFreq", "Battery", "SquelchTight",
