@@ -159,7 +159,7 @@ public:
     explicit TfrmMain(TComponent* Owner);
     ~TfrmMain() override;
 
-    // ---- start-up and frame (Main.cpp, MainCaptions.cpp) ----
+    // ---- start-up and frame (Main.cpp; InitFromConfig in MainStartup.cpp) ----
     void FormCreate(TObject* Sender);
     void AppException(TObject* Sender, Exception* E);
     void FormShow(TObject* Sender);
@@ -298,17 +298,18 @@ public:
 private:
     void PublishHandlers();
     void PublishFields();
-    // InitFromConfig's parts (MainCaptions.cpp).
+    // InitFromConfig's parts: the library, the language and the configuration (MainStartup.cpp),
     bool LoadUtilityLibrary(const AnsiString& libPath);
     void ReadLanguage(TIniFile& config);
     static int StoredLanguage(const TIniFile& config);
+    void ApplyConfiguration(TIniFile& config);
+    void EndStartUp(const AnsiString& message);
+    // and the frame's texts and their places (MainCaptions.cpp).
     void SetToolButtonTexts();
     void FillSettingsPanel(TIniFile& config);
     void SetGridHeadings();
     void PlaceGridHeadings();
     void SetHints();
-    void ApplyConfiguration(TIniFile& config);
-    void EndStartUp(const AnsiString& message);
     // ResetCurrentSettings without its error box: the INI error goes to the caller (MainSettings.cpp).
     void CopyDefaultSettings();
 
