@@ -29,16 +29,6 @@ constexpr int kHighestSignalling = kSignallingEntries - 1;
 constexpr int kRemovedSignallingEntry = 2;
 constexpr int kTestChannels = 16;
 
-// Key codes of the window's keys.
-constexpr WORD kKeyEnter = 13;
-constexpr WORD kKeyAlt = 18;
-constexpr WORD kKeyEsc = 27;
-constexpr WORD kKeyLeft = 37;
-constexpr WORD kKeyUp = 38;
-constexpr WORD kKeyRight = 39;
-constexpr WORD kKeyDown = 40;
-constexpr WORD kKeyF2 = 113;
-constexpr WORD kKeyF10 = 121;
 // The only keys the channel list takes itself.
 constexpr WORD kChannelListKeys[] = {56, 64};
 
@@ -392,7 +382,7 @@ void TTestMain::FormClose(TObject*, TCloseAction& Action) {
 
 void TTestMain::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     if (TestWindowState != 2) return;
-    const bool valueKey = Key == kKeyEnter || Key == kKeyLeft || Key == kKeyRight;
+    const bool valueKey = Key == VK_RETURN || Key == VK_LEFT || Key == VK_RIGHT;
     if (valueKey && editCurrentValue->Focused()) {
         // A typed value counts as entered before the key acts on it, as when the edit is
         // left; the value the key leaves counts as entered too.
@@ -414,13 +404,13 @@ void TTestMain::FormShortCut(TWMKey& Msg, bool& Handled) {
     WORD key = Msg.CharCode;
     if (key >= keysDown_.size()) return;
     if (TestWindowState == 2) {
-        if (key == kKeyEnter || key == kKeyAlt || key == kKeyEsc || key == kKeyLeft || key == kKeyRight) {
+        if (key == VK_RETURN || key == VK_MENU || key == VK_ESCAPE || key == VK_LEFT || key == VK_RIGHT) {
             FormKeyDown(this, key, TShiftState());
             Handled = true;
         }
         return;
     }
-    const bool clicksFocusedButton = key == kKeyEnter && dynamic_cast<TButton*>(GetActiveControl()) != nullptr;
+    const bool clicksFocusedButton = key == VK_RETURN && dynamic_cast<TButton*>(GetActiveControl()) != nullptr;
     keysDown_.set(key, !clicksFocusedButton);
 }
 
@@ -436,48 +426,48 @@ void TTestMain::FormKeyUp(TObject*, WORD& Key, TShiftState) {
 void TTestMain::HandleKey(int state, WORD key) {
     if (state == 0) {
         switch (key) {
-            case kKeyEnter: BtnInputClick(this); break;
-            case kKeyAlt:
-            case kKeyEsc: Close(); break;
-            case kKeyLeft: testmode::FocusIfPossible(cbxChannelNo); break;
-            case kKeyRight: testmode::FocusIfPossible(editSign); break;
-            case kKeyUp:
-            case kKeyDown: {
+            case VK_RETURN: BtnInputClick(this); break;
+            case VK_MENU:
+            case VK_ESCAPE: Close(); break;
+            case VK_LEFT: testmode::FocusIfPossible(cbxChannelNo); break;
+            case VK_RIGHT: testmode::FocusIfPossible(editSign); break;
+            case VK_UP:
+            case VK_DOWN: {
                 if (!editSign->Focused()) break;
                 const int number = editSign->Text().ToIntDef(0);
-                if (key == kKeyUp && number < kHighestSignalling) SetSignallingNumber(number + 1);
-                if (key == kKeyDown && number > 0) SetSignallingNumber(number - 1);
+                if (key == VK_UP && number < kHighestSignalling) SetSignallingNumber(number + 1);
+                if (key == VK_DOWN && number > 0) SetSignallingNumber(number - 1);
                 break;
             }
-            case kKeyF2: btnRecvTXClick(this); break;
-            case kKeyF10: BtnTurnClick(this); break;
+            case VK_F2: btnRecvTXClick(this); break;
+            case VK_F10: BtnTurnClick(this); break;
             default: break;
         }
     } else if (state == 1) {
         switch (key) {
-            case kKeyEnter: btnTuningClick(this); break;
-            case kKeyAlt: BtnTurnClick(this); break;
-            case kKeyEsc:
+            case VK_RETURN: btnTuningClick(this); break;
+            case VK_MENU: BtnTurnClick(this); break;
+            case VK_ESCAPE:
                 BtnTurnClick(this);
                 Close();
                 break;
-            case kKeyUp: rgTuningIItems->ItemIndex = std::max(rgTuningIItems->ItemIndex - 1, 0); break;
-            case kKeyDown:
+            case VK_UP: rgTuningIItems->ItemIndex = std::max(rgTuningIItems->ItemIndex - 1, 0); break;
+            case VK_DOWN:
                 rgTuningIItems->ItemIndex = std::min(rgTuningIItems->ItemIndex + 1, rgTuningIItems->Items->Count - 1);
                 break;
             default: break;
         }
     } else if (state == 2) {
         switch (key) {
-            case kKeyEnter: btnTuneOkClick(this); break;
-            case kKeyAlt: btnTuningClick(this); break;
-            case kKeyEsc:
+            case VK_RETURN: btnTuneOkClick(this); break;
+            case VK_MENU: btnTuningClick(this); break;
+            case VK_ESCAPE:
                 btnTuningClick(this);
                 LeaveTuningMode();
                 Close();
                 break;
-            case kKeyLeft: bbtnDecClick(this); break;
-            case kKeyRight: bbtnIncClick(this); break;
+            case VK_LEFT: bbtnDecClick(this); break;
+            case VK_RIGHT: bbtnIncClick(this); break;
             default: break;
         }
     }
