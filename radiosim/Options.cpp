@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <getopt.h>
 #include <sstream>
 
 namespace radiosim {
@@ -174,25 +175,46 @@ FaultPlan Options::faultPlan() const {
     return plan;
 }
 
+// getopt_long reads the table's names; its own messages are off, the texts here are ours.
 Options parseOptions(const std::vector<std::string>& args) {
-    Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.erase(eq);
-        }
-        const auto option = std::find_if(specs().begin(), specs().end(),
-                                       [&](const OptionSpec& s) { return name == s.name; });
-        if (option == specs().end()) throw UsageError("unknown option '" + args[i] + "'");
-        if (!option->value && value) throw UsageError(name + " takes no value");
-        if (option->value && !value) {
-            if (i + 1 >= args.size()) throw UsageError(name + " needs a value " + option->value);
-            value = args[++i];
-        }
-        option->set(options, value.value_or(""));
+    const std::vector<OptionSpec>& table = specs();
+    std::vector<option> longOptions;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        longOptions.push_back({table[i].name + 2, table[i].value ? required_argument : no_argument, nullptr,
+                               static_cast<int>(i) + 1});
     }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+    std::vector<std::string> words = {"radiosim"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    Options options;
+    optind = 0;  // a fresh scan on every call
+    opterr = 0;
+    // '+': the first word that is no option ends the options; ':': a missing value is told apart.
+    int next = 1;  // the word the next option begins with
+    for (int found; (found = getopt_long(argc, argv.data(), "+:", longOptions.data(), nullptr)) != -1;) {
+        const std::string& word = words[next];
+        if (found == ':') {
+            const OptionSpec& spec = table[optopt - 1];
+            throw UsageError(std::string(spec.name) + " needs a value " + spec.value);
+        }
+        if (found == '?') {
+            if (optopt > 0 && optopt <= static_cast<int>(table.size()))
+                throw UsageError(std::string(table[optopt - 1].name) + " takes no value");
+            throw UsageError("unknown option '" + word + "'");
+        }
+        // An option is named in full: getopt_long would take a part of the name too.
+        const std::string name = table[found - 1].name;
+        if (word != name && word.rfind(name + "=", 0) != 0) throw UsageError("unknown option '" + word + "'");
+        table[found - 1].set(options, optarg ? optarg : "");
+        next = optind;
+    }
+    // A "--" that getopt_long took as the end of the options is no option of ours either.
+    if (next < argc) throw UsageError("unknown option '" + words[next] + "'");
     if (!options.port) options.printPath = true;
     return options;
 }

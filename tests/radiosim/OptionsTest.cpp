@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RowNames.h"
+
 using namespace radiosim;
 
 namespace {
@@ -88,6 +90,45 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--fault", "short:5@=4301"},
     };
     for (const auto& args : bad) EXPECT_THROW(parse(args), UsageError) << args[0] << " " << args.size();
+}
+
+// A refused command line says which word was wrong and how.
+struct RefusalRow {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+using qxtest::PrintTo;
+
+class Refusals : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(Refusals, NameTheWord) {
+    const RefusalRow& row = GetParam();
+    try {
+        parse(row.args);
+        ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+        EXPECT_STREQ(e.what(), row.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Refusals,
+    testing::Values(RefusalRow{"UnknownOption", {"--no-pace", "--bogus"}, "unknown option '--bogus'"},
+                    RefusalRow{"PartOfAName", {"--mem", "m.bin"}, "unknown option '--mem'"},
+                    RefusalRow{"PartOfANameWithItsValue", {"--mem=m.bin"}, "unknown option '--mem=m.bin'"},
+                    RefusalRow{"ShortOption", {"-p"}, "unknown option '-p'"},
+                    RefusalRow{"WordThatIsNoOption", {"--port", "COM2", "COM3"}, "unknown option 'COM3'"},
+                    RefusalRow{"EndOfOptionsMark", {"--no-pace", "--"}, "unknown option '--'"},
+                    RefusalRow{"MissingValue", {"--no-pace", "--log"}, "--log needs a value FILE"},
+                    RefusalRow{"ValueOnASwitch", {"--pace=yes"}, "--pace takes no value"},
+                    RefusalRow{"BadValue", {"--seed", "x"}, "--seed: not a number: 'x'"}),
+    qxtest::RowName{});
+
+TEST(Options, ValuesThatLookLikeOptions) {
+    EXPECT_EQ(parse({"--memory", "--", "--log=--help"}).memoryFile, "--");
+    EXPECT_EQ(parse({"--memory", "--", "--log=--help"}).logFile, std::filesystem::path("--help"));
+    EXPECT_FALSE(parse({"--memory", "--help"}).help);
 }
 
 TEST(Options, HelpNamesEveryOptionAndFaultKind) {
