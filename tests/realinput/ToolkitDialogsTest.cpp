@@ -5,9 +5,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <filesystem>
 #include <string>
 
 #include "Main.h"
+#include "Modul.h"
 #include "RealInput.h"
 #include "RealProgram.h"
 #include "RowNames.h"
@@ -59,5 +61,43 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ToolkitDialog,
                                          DialogCase{"OpenChinese", 1, "o", "取消"},
                                          DialogCase{"SaveAsChinese", 1, "a", "取消"}),
                          qxtest::RowName{});
+
+// The user goes to another folder in the toolkit's dialog and cancels: the dialog leaves the
+// current directory there, as the platform's file dialog does (the commands put it back).
+using ToolkitDialogFolder = RealProgramTest<>;
+
+TEST_F(ToolkitDialogFolder, CancelLeavesTheCurrentDirectoryInTheFolderShown) {
+    namespace fs = std::filesystem;
+    const fs::path start = fs::current_path();
+    const fs::path other = fs::canonical(app.Dir()) / "elsewhere";
+    fs::create_directories(other);
+    TRealDialogs real;
+    TRealSteps steps;
+    steps.ActivateModal()
+        .Type(other.string())
+        .Key("Return")
+        .Until(
+            [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                return dialog && dialog->directory().absolutePath().toStdString() == other.string();
+            },
+            "the dialog shows the folder typed")
+        // The completer's list of the typed path may still be up; it is no part of the check.
+        .Do([] {
+            if (QWidget* list = QApplication::activePopupWidget()) list->close();
+        })
+        .Until([] { return QApplication::activePopupWidget() == nullptr; }, "the completer's list closed")
+        .Click([] {
+            auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
+            return box->button(QDialogButtonBox::Cancel);
+        });
+    steps.Start();
+    const bool chosen = DataModule1->OpenDialog1->Execute();
+    const fs::path after = fs::current_path();
+    fs::current_path(start);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(after, other);
+}
 
 }  // namespace
