@@ -15,6 +15,10 @@ namespace win32 {
 
 using SerialClock = std::chrono::steady_clock;
 
+// A wait for communication events that sees none ends after this long with an empty mask,
+// so that no caller waits without end on a silent line.
+constexpr DWORD kCommEventWaitBoundMs = 1000;
+
 // Line settings the hardware itself applies.
 struct LineSettings {
     DWORD baudRate = 9600;
@@ -66,6 +70,8 @@ public:
     virtual void Flush(bool input, bool output) = 0;
     // True once the far end has gone away for good (a closed pseudo-terminal).
     virtual bool Gone() const = 0;
+    // How long a wait for communication events that sees none lasts.
+    virtual DWORD EventWaitBoundMs() const { return kCommEventWaitBoundMs; }
     // A scripted failure of the next call of op: its error code, or 0 for none.
     virtual DWORD TakeFault(CommOp /*op*/) { return 0; }
     virtual void Close() = 0;

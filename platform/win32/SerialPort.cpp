@@ -207,7 +207,7 @@ BOOL SerialPort::WaitEvent(DWORD* mask, OVERLAPPED* overlapped) {
             return TRUE;
         }
         StartPending(overlapped);
-        wait_ = PendingWait{overlapped, mask, now + milliseconds(kCommEventWaitBoundMs)};
+        wait_ = PendingWait{overlapped, mask, now + milliseconds(line_->EventWaitBoundMs())};
     }
     Wake();
     return FailLocked(ERROR_IO_PENDING);

@@ -14,10 +14,6 @@
 
 namespace win32 {
 
-// A wait for communication events that sees none ends after this long with an empty mask,
-// so that no caller waits without end on a silent line.
-constexpr DWORD kCommEventWaitBoundMs = 1000;
-
 // OVERLAPPED::Internal of an operation still in progress.
 constexpr ULONG_PTR kOverlappedPending = 0x103;
 

@@ -68,6 +68,11 @@ void VirtualSerialDevice::LimitAccepted(std::optional<std::size_t> bytes) {
     WakeLocked();
 }
 
+void VirtualSerialDevice::SetEventWaitBound(DWORD boundMs) {
+    std::lock_guard lock(mutex_);
+    eventWaitBoundMs_ = boundMs;
+}
+
 void VirtualSerialDevice::FailNext(CommOp op, DWORD error) {
     std::lock_guard lock(mutex_);
     faults_[op].push_back(error);
@@ -130,6 +135,11 @@ public:
         std::lock_guard lock(device_->mutex_);
         if (device_->arrivals_.empty()) return std::nullopt;
         return device_->arrivals_.front().due;
+    }
+
+    DWORD EventWaitBoundMs() const override {
+        std::lock_guard lock(device_->mutex_);
+        return device_->eventWaitBoundMs_;
     }
 
     bool Configure(const LineSettings& settings) override {

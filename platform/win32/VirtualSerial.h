@@ -36,6 +36,10 @@ public:
     // The next call of op on the port fails with error; ERROR_IO_PENDING instead makes a
     // read, write or event wait go pending although it could complete at once.
     void FailNext(CommOp op, DWORD error);
+    // A wait for events that sees none ends after boundMs instead of the port's usual
+    // bound: a test that sets it far past its own time-out knows that a wait that ended
+    // at all was ended by an event.
+    void SetEventWaitBound(DWORD boundMs);
 
     // What the port did.
     std::vector<BYTE> Written() const;
@@ -64,6 +68,7 @@ private:
     DWORD responderDelayMs_ = 0;
     std::optional<std::size_t> acceptLeft_;
     std::map<CommOp, std::deque<DWORD>> faults_;
+    DWORD eventWaitBoundMs_ = kCommEventWaitBoundMs;
     bool cts_ = true, dsr_ = true, rlsd_ = false, ring_ = false;
     bool dtr_ = false, rts_ = false, break_ = false;
     LineSettings settings_;

@@ -129,14 +129,16 @@ TEST(OstrelNumberTest, HexRandomHasNoSevenAndRepeatsWithinASecond) {
     EXPECT_EQ(OSTREL(HexRandom)(0), "");
     EXPECT_EQ(OSTREL(HexRandom)(-3), "");
     std::set<char> seen;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::time_t before = std::time(nullptr);
-        const AnsiString a = OSTREL(HexRandom)(8);
-        const AnsiString b = OSTREL(HexRandom)(8);
-        if (std::time(nullptr) != before) continue;  // a second boundary fell between them
-        EXPECT_EQ(a, b);
-        break;
-    }
+    // Drawn again until a pair falls within one second: each try takes microseconds, so
+    // a second boundary can only move the pair, never skip the comparison.
+    AnsiString a, b;
+    std::time_t before;
+    do {
+        before = std::time(nullptr);
+        a = OSTREL(HexRandom)(8);
+        b = OSTREL(HexRandom)(8);
+    } while (std::time(nullptr) != before);
+    EXPECT_EQ(a, b);
     const AnsiString longText = OSTREL(HexRandom)(20000);  // long texts come back at once
     ASSERT_EQ(longText.Length(), 20000);
     for (char c : longText.str()) seen.insert(c);

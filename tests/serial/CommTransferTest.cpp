@@ -82,14 +82,18 @@ struct DispatchCase {
 
 class Dispatch : public CommTransfer, public ::testing::WithParamInterface<DispatchCase> {};
 
+// A wait that sees no event ends only after an hour, long past the test's time-out: a wait
+// that returns was ended by the row's event, not by the bound, which on an empty mask reads
+// what waits just as the rows of EV_RING and several events do.
+constexpr DWORD kBoundPastTheTimeOutMs = 60 * 60 * 1000;
+
 TEST_P(Dispatch, RaisesItsEvent) {
+    device->SetEventWaitBound(kBoundPastTheTimeOutMs);
     Open();
     ASSERT_TRUE(SetCommMask(comm.hComm, GetParam().mask));
     GetParam().cause(*device, comm);
     log.Clear();
-    const auto start = Clock::now();
     comm.WaitPort();
-    EXPECT_LT(Clock::now() - start, 900ms) << GetParam().what;  // the event ended it, not the bound
     EXPECT_EQ(log.Names(), GetParam().raised) << GetParam().what;
 }
 
@@ -157,9 +161,9 @@ TEST_F(CommTransfer, WaitPortOnASilentLineIsBounded) {
 }
 
 TEST_F(CommTransfer, WaitPortAndReadOnAClosedPortDoNothing) {
-    const auto start = Clock::now();
     comm.WaitPort();
-    EXPECT_LT(Clock::now() - start, 100ms);
+    EXPECT_TRUE(log.Names().empty());
+    EXPECT_FALSE(device->InUse());
     EXPECT_STREQ(comm.Read(), "");
     EXPECT_EQ(comm.ReadString(), 0);
     const Bytes frame(4, 1);
