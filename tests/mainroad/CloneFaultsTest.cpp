@@ -43,11 +43,13 @@ std::vector<std::string> RadioArgs(const std::vector<std::string>& faults) {
     return args;
 }
 
-class CloneFaults : public testing::TestWithParam<FaultRow> {
+// The program started against a radio with the row's faults.
+template <typename Row>
+class FaultyRadio : public testing::TestWithParam<Row> {
 protected:
     void SetUp() override {
         app = std::make_unique<TAppSession>(TSessionConfig{.link = kLink});
-        radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), RadioArgs(GetParam().faults));
+        radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), RadioArgs(this->GetParam().faults));
         app->Start();
     }
     void TearDown() override { app->EndForms(); }
@@ -55,6 +57,8 @@ protected:
     std::unique_ptr<TAppSession> app;
     std::unique_ptr<TRadioLink> radio;
 };
+
+class CloneFaults : public FaultyRadio<FaultRow> {};
 
 TEST_P(CloneFaults, ReadEndsWithTheRadiosMemoryOrSaysItFailed) {
     const FaultRow& row = GetParam();
@@ -115,18 +119,7 @@ struct HandshakeRow {
     Outcome outcome;
 };
 
-class HandshakeEnd : public testing::TestWithParam<HandshakeRow> {
-protected:
-    void SetUp() override {
-        app = std::make_unique<TAppSession>(TSessionConfig{.link = kLink});
-        radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), RadioArgs(GetParam().faults));
-        app->Start();
-    }
-    void TearDown() override { app->EndForms(); }
-
-    std::unique_ptr<TAppSession> app;
-    std::unique_ptr<TRadioLink> radio;
-};
+class HandshakeEnd : public FaultyRadio<HandshakeRow> {};
 
 TEST_P(HandshakeEnd, LeavesNoHandshakeUnderWay) {
     const HandshakeRow& row = GetParam();
