@@ -15,6 +15,7 @@
 #include "AppSession.h"
 #include "DeviceHolder.h"
 #include "Main.h"
+#include "RadioFrames.h"
 #include "RadioLink.h"
 #include "RowNames.h"
 #include "serial/TComm.h"
@@ -43,6 +44,25 @@ Kinds Join(std::initializer_list<Kinds> parts) {
 }
 
 const Kinds kHandshake = {"STX", "PROGRAM", "STX", "ACK"};  // wake, PROGRAM, identification, ACK
+
+// The pause after each frame where faults are planned (config.ini nWaitMscnd; a quarter of
+// it after an ACK): long enough that a loaded machine does not make the stand-in radio late,
+// so that only the planned faults make a frame be sent again.
+constexpr TLinkSettings kRoomyLink{.waitInterval = 200};
+
+// The frames the planned faults fall on, by what they are and which time they come.
+const TFrameIn kStx = Frame("STX", {0x02});  // the wake byte, and the call for the identification
+const TFrameIn kProgram = Frame("PROGRAM", "PROGRAM");
+const TFrameIn kAckIn = Frame("ACK", {0x06});
+// A fresh session's image has no record of block 0: its write carries eight FF.
+const TFrameIn kFirstWrite = Frame("WRITE", {'W', 0x00, 0x00, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+
+// Frames by their kind alone, as the rows name them.
+std::vector<TFrameIn> ByKind(const Kinds& kinds) {
+    std::vector<TFrameIn> frames;
+    for (const std::string& kind : kinds) frames.push_back({kind, ""});
+    return frames;
+}
 const Kinds kFullWrite = Join({kHandshake, Repeat({"WRITE"}, 123), {"ACK", "END"}});
 
 // A whole read or write: the handshake, every block in address order, between them only
@@ -295,6 +315,7 @@ struct FailureRow {
     const char* status;
     Kinds frames;
     bool wholeSequence;  // else frames is the start of the sequence
+    int firstWriteSends = 0;  // how often block 0's write goes out at least, where the row says
 };
 using qxtest::PrintTo;
 
@@ -317,14 +338,17 @@ TEST_P(CloneFailure, ReportsAndSendsWhatTheProtocolSays) {
     EXPECT_EQ(app->TakeMessages(), row.messages);
     EXPECT_EQ(app->Status(0), row.status);
     EXPECT_EQ(app->script.PendingAnswers(), 0u);
-    const Kinds frames = radio ? radio->FrameKinds() : Kinds{};
+    const std::vector<TFrameIn> frames = ByKind(radio ? radio->FrameKinds() : Kinds{});
     if (row.wholeSequence && row.frames == kFullWrite) {
         ExpectWholeExchange(radio->FramesIn(), "WRITE", 0x3D0);
     } else if (row.wholeSequence) {
-        EXPECT_EQ(frames, row.frames);
+        EXPECT_TRUE(FramesAre(frames, ByKind(row.frames)));
     } else {
-        ASSERT_GE(frames.size(), row.frames.size());
-        EXPECT_EQ(Kinds(frames.begin(), frames.begin() + std::ptrdiff_t(row.frames.size())), row.frames);
+        EXPECT_TRUE(FramesStartWith(frames, ByKind(row.frames)));
+    }
+    if (row.firstWriteSends > 0) {
+        const std::vector<TFrameIn> in = FramesOf(radio->FramesIn());
+        EXPECT_GE(std::count(in.begin(), in.end(), kFirstWrite), row.firstWriteSends);
     }
     if (row.command == Command::Read && AnsiString(row.status) == "Reading Failed!") {
         EXPECT_EQ(frmMain->Memory.ReplyCount, 0);
@@ -346,28 +370,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Yes repeats the handshake unexamined, then PROGRAM again; the read then goes through.
         // (The stand-in radio takes an unanswered PROGRAM all the same, so the wake bytes in
         // between are asked for the identification: those answers are not given either.)
-        FailureRow{"ProgramUnansweredTryAgainYes",
-                   {"--fault", "none@2", "--fault", "none@3", "--fault", "none@4", "--fault", "none@5", "--fault",
-                    "none@6"},
-                   false, {}, Command::Read,
+        FailureRow{"ProgramUnansweredTryAgainYes", Join({FaultOn("none", kProgram, 1, 3), FaultOn("none", kStx, 2, 2)}),
+                   false, kRoomyLink, Command::Read,
                    {mrYes}, {kReadQuestion, kTryAgain}, "Reading Completed",
                    Join({kThreeHandshakes, {"STX", "PROGRAM", "STX", "ACK"}, {"PROGRAM", "STX", "ACK", "READ"}}),
                    false},
         // An ACK that gets no answer: after Yes the repeated handshake ends in an ACK, so
         // the ACK is not sent again.
-        FailureRow{"AckUnansweredTryAgainYes", {"--fault", "none@4", "--fault", "none@5", "--fault", "none@6"}, false,
-                   {}, Command::Read, {mrYes}, {kReadQuestion, kTryAgain}, "Reading Completed",
+        FailureRow{"AckUnansweredTryAgainYes", FaultOn("none", kAckIn, 1, 3), false, kRoomyLink, Command::Read, {mrYes}, {kReadQuestion, kTryAgain}, "Reading Completed",
                    Join({kHandshake, {"ACK", "ACK"}, kHandshake, {"READ"}}), false},
         // An identification without its 'P'.
-        FailureRow{"IdentificationWithoutMark", {"--fault", "garbage@3"}, false, {}, Command::Read, {mrOk, mrOk},
+        FailureRow{"IdentificationWithoutMark", FaultOn("garbage", kStx, 2, 1), false, kRoomyLink, Command::Read, {mrOk, mrOk},
                    {kReadQuestion, "Wrong data readed!", "Reading Failed!"}, "Reading Failed!",
                    {"STX", "PROGRAM", "STX"}, true},
         // A block read answered short is asked for again, and the read goes on.
-        FailureRow{"ShortAnswerThenFull", {"--fault", "short@5"}, false, {}, Command::Read, {}, {kReadQuestion},
+        FailureRow{"ShortAnswerThenFull", {"--fault", "short@R000"}, false, kRoomyLink, Command::Read, {}, {kReadQuestion},
                    "Reading Completed", Join({kHandshake, {"READ", "READ", "ACK", "READ"}}), false},
         // A block answered with garbage on every send: the question, as for no answer.
         FailureRow{"GarbageOnEverySend",
-                   {"--fault", "garbage@R010", "--fault", "garbage@R010", "--fault", "garbage@R010"}, false, {},
+                   {"--fault", "garbage@R010", "--fault", "garbage@R010", "--fault", "garbage@R010"}, false, kRoomyLink,
                    Command::Read, {mrNo, mrOk}, {kReadQuestion, kTryAgain, "Reading Failed!"}, "Reading Failed!",
                    Join({kHandshake, {"READ", "ACK", "READ", "ACK", "READ", "READ", "READ"}}), true},
         // No sends at all: the handshake finds no ACK.
@@ -383,11 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{"ReadPortCannotBeOpened", {}, true, {}, Command::Read, {mrOk}, {kReadQuestion, "Failed to open port!"},
                    "Ready.", {}, true},
         // A block write answered with NAK once is sent again.
-        FailureRow{"WriteNotAcknowledgedOnce", {"--fault", "noack@5"}, false, {}, Command::Write, {}, {kWriteQuestion},
-                   "Writing Completed", Join({kHandshake, {"WRITE", "WRITE", "WRITE"}}), false},
+        FailureRow{"WriteNotAcknowledgedOnce", FaultOn("noack", kFirstWrite, 1, 1), false, kRoomyLink, Command::Write, {}, {kWriteQuestion},
+                   "Writing Completed", Join({kHandshake, {"WRITE", "WRITE", "WRITE"}}), false, 2},
         // Never acknowledged: after three sends the write fails without a question, and ends.
-        FailureRow{"WriteNeverAcknowledged", {"--fault", "noack@5", "--fault", "noack@6", "--fault", "noack@7"}, false,
-                   {}, Command::Write, {mrOk}, {kWriteQuestion, "Write data Failed! Please try again !"},
+        FailureRow{"WriteNeverAcknowledged", FaultOn("noack", kFirstWrite, 1, 3), false, kRoomyLink, Command::Write, {mrOk}, {kWriteQuestion, "Write data Failed! Please try again !"},
                    "Write data Failed!", Join({kHandshake, {"WRITE", "WRITE", "WRITE", "ACK", "END"}}), true},
         // Another model in the radio: No writes nothing and leaves it in programming mode.
         FailureRow{"OtherModelAnsweredNo", {"--model", "F1"}, false, {}, Command::Write, {mrNo},
@@ -498,14 +518,14 @@ TEST_F(Clone, ChunkBeyondTheBufferIsDropped) {
 // An exception that ends a write does not leave the progress bar either: here the "Try
 // again?" box of a block write that gets no answer raises.
 TEST_F(Clone, ProgressBarIsHiddenWhenAnExceptionEndsAWrite) {
-    Open();
-    StartRadio({"--fault", "none@5", "--fault", "none@6", "--fault", "none@7"});
+    Open(kRoomyLink);
+    StartRadio(FaultOn("none", kFirstWrite, 1, 3));
     app->Start();
     app->script.SetStrict(true);
     app->script.Answer(mrYes);
     EXPECT_THROW(frmMain->tbWriteClick(frmMain), Exception);
     EXPECT_EQ(app->TakeMessages(), (Texts{kWriteQuestion, kTryAgain}));
-    EXPECT_EQ(radio->FrameKinds(), Join({kHandshake, {"WRITE", "WRITE", "WRITE"}}));
+    EXPECT_TRUE(FramesAre(FramesOf(radio->FramesIn()), {kStx, kProgram, kStx, kAckIn, kFirstWrite, kFirstWrite, kFirstWrite}));
     EXPECT_FALSE(frmMain->ProgressBar1->Visible);
 }
 

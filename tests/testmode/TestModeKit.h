@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "RadioFrames.h"
 #include "RadioLink.h"
 #include "UserInput.h"
 #include "vcl/core/AnsiString.h"
@@ -36,14 +37,6 @@ public:
     void Unlock(int accessLevel);
 };
 
-// One frame the radio received, as its log names it: kind and bytes in hex ("CHANNEL 4301").
-struct TFrameIn {
-    std::string kind;
-    std::string hex;
-    bool operator==(const TFrameIn&) const = default;
-};
-void PrintTo(const TFrameIn& frame, std::ostream* os);
-
 using TMemoryImage = TRadioImage;
 
 class TRadio {
@@ -60,17 +53,4 @@ public:
 private:
     TRadioLink link_;
 };
-
-// A frame as the radio's log shows it.
-TFrameIn Frame(const std::string& kind, std::initializer_list<int> bytes);
-TFrameIn Frame(const std::string& kind, const std::string& ascii);
-
-// The radio's arguments for a fault (none, noack, ...) on the times first .. first+times-1
-// that it receives this frame, however many other frames came before.
-std::vector<std::string> FaultOn(const std::string& fault, const TFrameIn& frame, int first, int times);
-
-// The frames received are the frames expected, but for a frame the program sent again at
-// once because its answer came late (and "PROGRAM" again behind its wake byte): a repeat
-// counts where the expected frames do not have as many in a row.
-testing::AssertionResult FramesAre(const std::vector<TFrameIn>& received, const std::vector<TFrameIn>& expected);
 
