@@ -18,6 +18,12 @@ struct TLinkSettings {
     int readTryTimes = 3;   // config.ini nReadTryTimes
 };
 
+// The link of sessions whose faults are planned. An answer the radio gives later than the
+// pause after its frame (a quarter of it after an ACK) is asked for again, as on a real line;
+// this pause is long enough that a loaded machine does not make the stand-in radio that late,
+// so that only the planned faults make a frame be sent again.
+constexpr TLinkSettings kRoomyLink{.waitInterval = 200};
+
 // What the session writes into config.ini over the templates; nothing where not given.
 struct TSessionConfig {
     std::optional<int> language = 0;                       // LANGUAGE

@@ -21,9 +21,6 @@ using Texts = std::vector<std::string>;
 constexpr const char* kReadQuestion = "Are you sure you want to read data from Radio?";
 constexpr const char* kTryAgain = "Communication failed!Try again?";
 
-// Room for a loaded machine: an answer is in long before the pause after its request ends,
-// so that only the planned faults make a block be asked for again.
-constexpr TLinkSettings kLink{.waitInterval = 80, .readTryTimes = 3};
 
 struct FaultRow {
     const char* name;
@@ -48,7 +45,7 @@ template <typename Row>
 class FaultyRadio : public testing::TestWithParam<Row> {
 protected:
     void SetUp() override {
-        app = std::make_unique<TAppSession>(TSessionConfig{.link = kLink});
+        app = std::make_unique<TAppSession>(TSessionConfig{.link = kRoomyLink});
         radio = std::make_unique<TRadioLink>(app->Dir(), app->XdgDir(), RadioArgs(this->GetParam().faults));
         app->Start();
     }

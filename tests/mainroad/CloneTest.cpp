@@ -45,10 +45,6 @@ Kinds Join(std::initializer_list<Kinds> parts) {
 
 const Kinds kHandshake = {"STX", "PROGRAM", "STX", "ACK"};  // wake, PROGRAM, identification, ACK
 
-// The pause after each frame where faults are planned (config.ini nWaitMscnd; a quarter of
-// it after an ACK): long enough that a loaded machine does not make the stand-in radio late,
-// so that only the planned faults make a frame be sent again.
-constexpr TLinkSettings kRoomyLink{.waitInterval = 200};
 
 // The frames the planned faults fall on, by what they are and which time they come.
 const TFrameIn kStx = Frame("STX", {0x02});  // the wake byte, and the call for the identification

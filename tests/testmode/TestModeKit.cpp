@@ -14,7 +14,7 @@ std::vector<std::string> TestModeArgs(const std::vector<std::string>& extra) {
 
 }  // namespace
 
-TSession::TSession() : TAppSession(TSessionConfig{.link = TLinkSettings{.waitInterval = kTestModeWaitMs}}) {
+TSession::TSession() : TAppSession(TSessionConfig{.link = kRoomyLink}) {
     SetIni("config.ini", "default", "AccessCode1", kLevel1Setting);
     SetIni("config.ini", "default", "AccessCode2", kLevel2Setting);
 }

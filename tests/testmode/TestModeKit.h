@@ -23,10 +23,6 @@ constexpr const char* kLevel1Setting =
 constexpr const char* kLevel2Setting =
     "$argon2id$v=19$m=8,t=1,p=1$SfKlwXNpPb7fEWKEPbAZSw$SMV0edOwvEL4Q9CrI1uQUP0U2H5sbR7S6g08cNt7UTo";
 
-// The pause after each frame in these sessions (config.ini nWaitMscnd; a quarter of it after
-// an ACK). An answer the radio gives later than that is asked for again, as on a real line;
-// the pause is long enough that a loaded machine does not make the stand-in radio that late.
-constexpr int kTestModeWaitMs = 200;
 
 // A session of the program (language 0, the send pause above, the access codes above) that
 // can stand as after a read.
