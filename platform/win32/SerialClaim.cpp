@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -76,6 +77,38 @@ pid_t OwnerIn(const char* text, ssize_t n) {
 
 enum class Owner { None, Live, Ended, Self };
 
+// Seconds since boot at which process pid started; nullopt when the kernel does not say.
+std::optional<double> StartSinceBoot(pid_t pid) {
+    FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "re");
+    if (!f) return std::nullopt;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    if (!read) return std::nullopt;
+    // The command name in parentheses may hold blanks; the fields after it are counted from
+    // its last ')'. The start time is field 22 of the line, the 20th after the name.
+    const char* field = std::strrchr(line, ')');
+    if (!field) return std::nullopt;
+    for (int i = 0; i < 20 && field; ++i) field = std::strchr(field + 1, ' ');
+    if (!field) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long ticks = std::strtoull(field + 1, &end, 10);
+    if (end == field + 1) return std::nullopt;
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9; }
+
+// The process that has pid now started after the lock was written: the lock's owner has
+// ended and its pid went to another process. A second's grace for the clocks' resolution.
+bool StartedAfterLock(pid_t pid, const struct stat& lock) {
+    const std::optional<double> start = StartSinceBoot(pid);
+    timespec now{}, boot{};
+    if (!start || clock_gettime(CLOCK_REALTIME, &now) != 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return false;
+    const double writtenSinceBoot = Seconds(boot) - (Seconds(now) - Seconds(lock.st_mtim));
+    return *start > writtenSinceBoot + 1.0;
+}
+
 // Who holds the lock file. One that cannot be read, or names no process, counts as held,
 // as terminal programs take it.
 Owner OwnerOf(const std::string& file) {
@@ -83,12 +116,15 @@ Owner OwnerOf(const std::string& file) {
     if (fd < 0) return errno == ENOENT ? Owner::None : Owner::Live;
     char text[32];
     const ssize_t n = read(fd, text, sizeof text);
+    struct stat st {};
+    const bool stated = fstat(fd, &st) == 0;
     close(fd);
     const pid_t pid = n > 0 ? OwnerIn(text, n) : 0;
     if (pid <= 0) return Owner::Live;
     if (pid == getpid()) return Owner::Self;
-    if (kill(pid, 0) == 0 || errno == EPERM) return Owner::Live;
-    return Owner::Ended;
+    if (kill(pid, 0) != 0 && errno != EPERM) return Owner::Ended;
+    // Pids are used again once their process has ended, soon on a busy machine.
+    return stated && StartedAfterLock(pid, st) ? Owner::Ended : Owner::Live;
 }
 
 // Writes this process's lock into folder as file, whole or not at all: the text goes into a

@@ -3,11 +3,13 @@
 #include <sys/ioctl.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <filesystem>
 #include <thread>
@@ -239,6 +241,19 @@ TEST_P(SerialLockFiles, ALiveOwnerRefusesAnEndedOneIsCleared) {
 INSTANTIATE_TEST_SUITE_P(Formats, SerialLockFiles,
                          ::testing::Values(LockFormat{"Ascii", AsciiOwner}, LockFormat{"Binary", BinaryOwner}),
                          qxtest::RowName{});
+
+// A lock written before the process that has its pid now began: its owner has ended and the
+// pid went to another process, as pids do on a busy machine. The lock is cleared.
+TEST_F(LockedPortTest, ALockOlderThanTheProcessWithItsPidIsCleared) {
+    DeviceHolder other("/dev/null");  // a live process that began after the lock was written
+    WriteText(lock, AsciiOwner(other.Pid()));
+    const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, lock.c_str(), hourAgo, 0), 0);
+    HANDLE port = OpenPort("COM7");
+    ASSERT_NE(port, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ReadText(lock), AsciiOwner(getpid()));
+    EXPECT_TRUE(CloseHandle(port));
+}
 
 // The binary form of a pid whose low byte is a digit's ('1') is no ASCII lock of pid 1: the
 // owner it names (beyond any pid in use) has ended, and the lock is cleared.
