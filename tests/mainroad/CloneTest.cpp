@@ -627,8 +627,10 @@ TEST_F(Clone, NegativeConfigValuesAreBoundedToTheDefaults) {
 
 // ---- the communication log ----
 
+// The log is compared line by line: the roomy pause keeps a late answer from making a frame
+// be sent again, which would add its lines.
 TEST_F(Clone, LogShowsFramesAndChunksOnlyWhileVisible) {
-    Open();
+    Open(kRoomyLink);
     StartRadio();
     app->Start();
     Read();
