@@ -21,7 +21,11 @@ namespace {
 class TestWindowKeys : public RealProgramTest<> {
 protected:
     void SetUp() override {
+        // The frames a key sends are compared as a list: the roomy pause keeps a late answer
+        // from making one be sent again.
+        app.SetIni("config.ini", "default", "nWaitMscnd", AnsiString(kRoomyLink.waitInterval));
         RealProgramTest::SetUp();
+        ASSERT_EQ(frmMain->WaitInterval, kRoomyLink.waitInterval);
         radio = std::make_unique<TRadioLink>(app.Dir(), app.XdgDir(), std::vector<std::string>{"--test-command", "TESTMOD"});
         frmMain->DataRead = 1;  // as after a read
         frmMain->AccessLevel = 1;
