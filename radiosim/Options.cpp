@@ -11,7 +11,7 @@ namespace radiosim {
 
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     const char* name;
     const char* value;  // name of the value, nullptr for a switch
     std::string help;
@@ -101,8 +101,8 @@ void addFault(Options& options, const std::string& text) {
     options.faultsOnFrame.emplace_back(*kind, frame);
 }
 
-const std::vector<OptionSpec>& specs() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& optionRows() {
+    static const std::vector<OptionRow> table = {
         {"--port", "COMn", "link COM1..COM9 of the device map to the pseudo-terminal:\n"
                            "$XDG_CONFIG_HOME/quendrilax/dosdevices/comN (default XDG ~/.config);\n"
                            "the link is removed again at exit",
@@ -177,7 +177,7 @@ FaultPlan Options::faultPlan() const {
 
 // getopt_long reads the table's names; its own messages are off, the texts here are ours.
 Options parseOptions(const std::vector<std::string>& args) {
-    const std::vector<OptionSpec>& table = specs();
+    const std::vector<OptionRow>& table = optionRows();
     std::vector<option> longOptions;
     for (std::size_t i = 0; i < table.size(); ++i) {
         longOptions.push_back({table[i].name + 2, table[i].value ? required_argument : no_argument, nullptr,
@@ -199,8 +199,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     for (int found; (found = getopt_long(argc, argv.data(), "+:", longOptions.data(), nullptr)) != -1;) {
         const std::string& word = words[next];
         if (found == ':') {
-            const OptionSpec& spec = table[optopt - 1];
-            throw UsageError(std::string(spec.name) + " needs a value " + spec.value);
+            const OptionRow& option = table[optopt - 1];
+            throw UsageError(std::string(option.name) + " needs a value " + option.value);
         }
         if (found == '?') {
             if (optopt > 0 && optopt <= static_cast<int>(table.size()))
@@ -226,7 +226,7 @@ std::string helpText() {
            "frames as the radio does. Prints the device path (with --print-path) and then the\n"
            "line 'ready' once it answers. SIGTERM or SIGINT saves the memory and ends it.\n\n"
            "options:\n";
-    for (const OptionSpec& option : specs()) {
+    for (const OptionRow& option : optionRows()) {
         std::string head = std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
         std::istringstream lines(option.help);
         std::string line;
